@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+// A figure of the benchmark: a name and a body that prints its own lines
+// ("name: value unit (goal ...)"). Each figure runs in a process of its own,
+// so that peak memory is its own.
+struct BenchFigure {
+    const char *name;
+    std::function<void()> run;
+};
+
+std::vector<BenchFigure> &benchFigures();
+
+struct BenchRegistration {
+    BenchRegistration(const char *name, std::function<void()> run);
+};
+
+#define LUMIKID_BENCH(id, name) \
+    static void id(); \
+    static BenchRegistration id##_registration(name, id); \
+    static void id()
+
+// Peak resident memory of this process, in MB.
+double peakMemoryMb();
+// Median of the samples (sorted in place).
+double median(std::vector<double> &samples);
+void report(const QString &figure, double value, const QString &unit, const QString &goal);

@@ -1,0 +1,74 @@
+#include "Bench.h"
+
+#include "media/MovieEngine.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+
+std::vector<BenchFigure> &benchFigures()
+{
+    static std::vector<BenchFigure> figures;
+    return figures;
+}
+
+BenchRegistration::BenchRegistration(const char *name, std::function<void()> run)
+{
+    benchFigures().push_back({name, std::move(run)});
+}
+
+double peakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double median(std::vector<double> &samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return samples.empty() ? 0 : samples[samples.size() / 2];
+}
+
+void report(const QString &figure, double value, const QString &unit, const QString &goal)
+{
+    std::printf("%s: %.3f %s (goal: %s)\n", qPrintable(figure), value, qPrintable(unit), qPrintable(goal));
+    std::fflush(stdout);
+}
+
+// lumikid-bench            every figure, each in its own process
+// lumikid-bench NAME...    those figures, in this process
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    if (argc == 1) {
+        int failures = 0;
+        for (const BenchFigure &figure : benchFigures()) {
+            std::printf("== %s\n", figure.name);
+            std::fflush(stdout);
+            QProcess one;
+            one.setProcessChannelMode(QProcess::ForwardedChannels);
+            one.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(figure.name)});
+            one.waitForFinished(-1);
+            failures += one.exitCode() != 0;
+        }
+        return failures ? 1 : 0;
+    }
+    MovieEngine::prepareGraphics();
+    QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        auto figure = std::find_if(benchFigures().begin(), benchFigures().end(),
+                                   [&](const BenchFigure &f) { return qstrcmp(f.name, argv[i]) == 0; });
+        if (figure == benchFigures().end()) {
+            std::fprintf(stderr, "no figure named %s\n", argv[i]);
+            return 2;
+        }
+        figure->run();
+    }
+    return 0;
+}

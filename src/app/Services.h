@@ -1,0 +1,23 @@
+#pragma once
+
+struct AppState;
+class Clock;
+class DataFolder;
+class Dialogs;
+class MovieFactory;
+class RandomSource;
+class Screen;
+class Shell;
+
+// What every window needs from the platform, set up once in main() and once
+// per test.
+struct Services {
+    Screen &screen;
+    Clock &clock;
+    Dialogs &dialogs;
+    RandomSource &random;
+    MovieFactory &movies;
+    DataFolder &data;
+    Shell &shell;
+    AppState &state;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// The program folder and the Data tree beside it. Paths are written with
+// backslashes and in any letter case ("DATA\Sound\bguse\bg.mp3"); each
+// component is matched without regard to case.
+class DataFolder {
+public:
+    explicit DataFolder(const QString &programDir);
+
+    QString programDir() const { return programDir_; }
+
+    // The real path of a path relative to the program folder. Components
+    // that do not exist keep their spelling, so the result can name a file
+    // to be made. Empty for a path that is absolute or climbs with "..".
+    QString resolve(const QString &relativePath) const;
+
+    // folder + "\" + name + extension, where name comes from outside (a
+    // movie, a catalogue): empty when name is not a plain file name.
+    QString resolveName(const QString &folder, const QString &name, const QString &extension) const;
+
+    bool exists(const QString &relativePath) const;
+
+    // Forget cached listings, after files were added or removed.
+    void refresh();
+
+    static bool isPlainName(const QString &name);
+
+private:
+    QString findEntry(const QString &dir, const QString &name) const;
+
+    struct Listing {
+        QSet<QString> names;
+        QHash<QString, QString> byFoldedName;
+    };
+    const Listing *listingOf(const QString &dir) const;
+
+    QString programDir_;
+    mutable QHash<QString, Listing> listings_;
+};

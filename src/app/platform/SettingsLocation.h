@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class DataFolder;
+
+// Where Set.ini lives: Data\self\Set.ini when that folder can be written
+// (a portable program folder); otherwise Set.ini in configDir, seeded from
+// the bundled Set.ini the first time.
+QString settingsFilePath(const DataFolder &data, const QString &configDir);
+
+// The same with the user's configuration folder.
+QString settingsFilePath(const DataFolder &data);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// A movie control: an area of a window that shows a movie document, holds
+// its variables, runs its frames and reports its commands. Focus, enabling,
+// visibility, bounds and bringing to front are the widget's own.
+class Movie : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // Loads the document at once, so that the variables and frame calls that
+    // follow apply to it. A missing or broken file leaves the area empty.
+    virtual void PutMovie(const QString &path) = 0;
+    virtual void SetVariable(const QString &name, const QString &value) = 0;
+    // Empty text when unset.
+    virtual QString GetVariable(const QString &name) const = 0;
+    // Runs the frame's actions at once; the play head stays.
+    virtual void TCallFrame(const QString &target, int frame) = 0;
+    virtual void GotoFrame(int frame) = 0;
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+    // -1: the movie's own background colour; otherwise 0xRRGGBB.
+    virtual void PutBackgroundColor(int color) = 0;
+
+    // Bounds in the parent's coordinates, the way windows place movies.
+    void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+signals:
+    // The movie's command, delivered on the user-interface thread.
+    void FSCommand(const QString &command, const QString &args);
+};
+
+// Makes movie controls: real ones in the program, fakes in tests.
+class MovieFactory {
+public:
+    virtual ~MovieFactory() = default;
+    // A visible movie control, child of parent, filling nothing until placed.
+    virtual Movie *create(QWidget *parent) = 0;
+};

@@ -1,0 +1,46 @@
+#include "media/MovieBridge.h"
+
+#include "media/MovieEngine.h"
+
+MovieBridge::MovieBridge(const MovieEngine &engine, QObject *parent) : QObject(parent), engine_(engine) {}
+
+QString MovieBridge::appPath() const
+{
+    return engine_.appPath();
+}
+
+QString MovieBridge::get(const QString &name) const
+{
+    return vars_.value(name).toString();
+}
+
+void MovieBridge::setVar(const QString &name, const QString &value)
+{
+    vars_.insert(name, value);
+}
+
+void MovieBridge::command(const QString &command, const QString &args)
+{
+    emit commandSent(command, args);
+}
+
+QUrl MovieBridge::url(const QString &moviePath) const
+{
+    return engine_.localUrl(moviePath);
+}
+
+void MovieBridge::gotoFrame(int frame)
+{
+    // Announced even when the frame stays: the movie shows it afresh with
+    // the variables the host has just set.
+    frame_ = frame;
+    emit frameChanged();
+}
+
+void MovieBridge::setPlaying(bool playing)
+{
+    if (playing == playing_)
+        return;
+    playing_ = playing;
+    emit playingChanged();
+}

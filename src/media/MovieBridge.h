@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlPropertyMap>
+#include <QString>
+#include <QUrl>
+
+class MovieEngine;
+
+// The object a movie document sees as "movie".
+class MovieBridge : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QQmlPropertyMap *vars READ vars CONSTANT)
+    Q_PROPERTY(int frame READ frame WRITE gotoFrame NOTIFY frameChanged)
+    Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
+    Q_PROPERTY(QString appPath READ appPath CONSTANT)
+public:
+    MovieBridge(const MovieEngine &engine, QObject *parent = nullptr);
+
+    QQmlPropertyMap *vars() { return &vars_; }
+    int frame() const { return frame_; }
+    bool playing() const { return playing_; }
+    QString appPath() const;
+
+    // A variable as text, empty when unset.
+    Q_INVOKABLE QString get(const QString &name) const;
+    Q_INVOKABLE void setVar(const QString &name, const QString &value);
+    Q_INVOKABLE void command(const QString &command, const QString &args = QString());
+    // A path in movie form ("file:///" optional, any letter case below the
+    // program folder) as a URL the document can load.
+    Q_INVOKABLE QUrl url(const QString &moviePath) const;
+    Q_INVOKABLE void gotoFrame(int frame);
+    Q_INVOKABLE void play() { setPlaying(true); }
+    Q_INVOKABLE void stop() { setPlaying(false); }
+
+    void setPlaying(bool playing);
+    void callFrame(const QString &target, int frame) { emit frameCalled(target, frame); }
+
+signals:
+    void frameCalled(const QString &target, int frame);
+    void frameChanged();
+    void playingChanged();
+    void commandSent(const QString &command, const QString &args);
+
+private:
+    const MovieEngine &engine_;
+    QQmlPropertyMap vars_;
+    int frame_ = 0;
+    bool playing_ = false;
+};

@@ -1,0 +1,91 @@
+#include "media/MovieEngine.h"
+
+#include "app/platform/DataFolder.h"
+#include "app/platform/Log.h"
+#include "app/platform/MoviePath.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace {
+
+bool isLocalScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"file" || scheme == u"qrc" || scheme.isEmpty();
+}
+
+// Every request for anything but a local file fails at once.
+class LocalOnlyAccessManager : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        if (isLocalScheme(request.url()))
+            return QNetworkAccessManager::createRequest(op, request, data);
+        qCDebug(lcLumikid) << "movie asked for" << request.url() << "- refused";
+        QNetworkRequest refused(request);
+        refused.setUrl(QUrl(QStringLiteral("refused:")));
+        return QNetworkAccessManager::createRequest(op, refused, data);
+    }
+};
+
+class LocalOnlyFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    QNetworkAccessManager *create(QObject *parent) override { return new LocalOnlyAccessManager(parent); }
+};
+
+// Receives what movies hand to Qt.openUrlExternally and opens nothing.
+class UrlSink : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { qCDebug(lcLumikid) << "movie tried to open" << url << "- refused"; }
+};
+
+} // namespace
+
+MovieEngine::MovieEngine(const DataFolder &data)
+    : data_(data), appPath_(movieAppPath(data.programDir())), network_(std::make_unique<LocalOnlyFactory>()),
+      qml_(std::make_unique<QQmlEngine>()), urlSink_(std::make_unique<UrlSink>())
+{
+    qml_->setNetworkAccessManagerFactory(network_.get());
+    for (const char *scheme : {"http", "https", "ftp", "file", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), urlSink_.get(), "open");
+    qml_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+}
+
+MovieEngine::~MovieEngine()
+{
+    for (const char *scheme : {"http", "https", "ftp", "file", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    qml_.reset();  // before its network factory goes
+}
+
+QUrl MovieEngine::localUrl(const QString &moviePath) const
+{
+    QString path = QDir::fromNativeSeparators(fromMovieForm(moviePath));
+    const QString root = data_.programDir() + u'/';
+    if (QDir::isRelativePath(path)) {
+        path = data_.resolve(path);
+    } else if (path.startsWith(root)) {
+        const QString inside = data_.resolve(path.mid(root.size()));
+        if (!inside.isEmpty())
+            path = inside;
+    }
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+void MovieEngine::prepareGraphics()
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+#include "MovieEngine.moc"

@@ -1,0 +1,138 @@
+#include "media/MovieView.h"
+
+#include "app/platform/Log.h"
+#include "media/MovieBridge.h"
+#include "media/MovieEngine.h"
+
+#include <QFileInfo>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QResizeEvent>
+
+MovieView::MovieView(MovieEngine &engine, QWidget *parent)
+    : Movie(parent), engine_(engine), view_(new QQuickWidget(&engine.qml(), this))
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    view_->setClearColor(Qt::black);
+    view_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(view_);
+    newBridge();
+    show();
+}
+
+MovieView::~MovieView()
+{
+    // The document goes before the objects it binds to.
+    unload();
+    delete view_;
+}
+
+void MovieView::newBridge()
+{
+    bridge_ = new MovieBridge(engine_, this);
+    connect(bridge_, &MovieBridge::commandSent, this, &Movie::FSCommand);
+    context_ = new QQmlContext(engine_.qml().rootContext(), bridge_);
+    context_->setContextProperty(QStringLiteral("movie"), bridge_);
+}
+
+void MovieView::unload()
+{
+    delete root_.data();
+    delete bridge_;  // and its context
+    bridge_ = nullptr;
+    context_ = nullptr;
+}
+
+void MovieView::PutMovie(const QString &path)
+{
+    unload();
+    newBridge();
+    if (!load(path))
+        qCDebug(lcLumikid) << "movie area left empty:" << path;
+}
+
+bool MovieView::load(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QQmlComponent component(&engine_.qml(), QUrl::fromLocalFile(path), QQmlComponent::PreferSynchronous);
+    if (component.isError()) {
+        qCDebug(lcLumikid) << component.errors();
+        return false;
+    }
+    QObject *object = component.create(context_);
+    root_ = qobject_cast<QQuickItem *>(object);
+    if (!root_) {
+        qCDebug(lcLumikid) << "not a visual document:" << path << component.errors();
+        delete object;
+        return false;
+    }
+    QQmlEngine::setObjectOwnership(root_, QQmlEngine::CppOwnership);
+    root_->setParentItem(view_->quickWindow()->contentItem());
+    fitRoot();
+    return true;
+}
+
+void MovieView::fitRoot()
+{
+    view_->setGeometry(rect());
+    if (root_) {
+        root_->setPosition({0, 0});
+        root_->setSize(size());
+    }
+}
+
+void MovieView::resizeEvent(QResizeEvent *event)
+{
+    Movie::resizeEvent(event);
+    fitRoot();
+}
+
+void MovieView::SetVariable(const QString &name, const QString &value)
+{
+    bridge_->setVar(name, value);
+}
+
+QString MovieView::GetVariable(const QString &name) const
+{
+    return bridge_->get(name);
+}
+
+void MovieView::TCallFrame(const QString &target, int frame)
+{
+    bridge_->callFrame(target, frame);
+}
+
+void MovieView::GotoFrame(int frame)
+{
+    bridge_->gotoFrame(frame);
+}
+
+void MovieView::Play()
+{
+    bridge_->play();
+}
+
+void MovieView::Stop()
+{
+    bridge_->stop();
+}
+
+bool MovieView::IsPlaying() const
+{
+    return bridge_->playing();
+}
+
+void MovieView::PutBackgroundColor(int color)
+{
+    view_->setClearColor(color < 0 ? QColor(Qt::black) : QColor(QRgb(color)));
+}
+
+Movie *MovieViewFactory::create(QWidget *parent)
+{
+    return new MovieView(engine_, parent);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "media/Movie.h"
+
+#include <QPointer>
+
+class MovieBridge;
+class MovieEngine;
+class QQmlContext;
+#include <QQuickItem>
+class QQuickWidget;
+
+// The real movie control: a QML document in a QQuickWidget on the shared
+// engine. The document sees one object, "movie" (MovieBridge).
+class MovieView : public Movie {
+    Q_OBJECT
+public:
+    MovieView(MovieEngine &engine, QWidget *parent);
+    ~MovieView() override;
+
+    void PutMovie(const QString &path) override;
+    void SetVariable(const QString &name, const QString &value) override;
+    QString GetVariable(const QString &name) const override;
+    void TCallFrame(const QString &target, int frame) override;
+    void GotoFrame(int frame) override;
+    void Play() override;
+    void Stop() override;
+    bool IsPlaying() const override;
+    void PutBackgroundColor(int color) override;
+
+    // The document's root item; null while the area is empty.
+    QQuickItem *rootItem() const { return root_; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void unload();
+    void newBridge();
+    bool load(const QString &path);
+    void fitRoot();
+
+    MovieEngine &engine_;
+    QQuickWidget *view_;
+    MovieBridge *bridge_ = nullptr;
+    QQmlContext *context_ = nullptr;
+    QPointer<QQuickItem> root_;
+};
+
+class MovieViewFactory : public MovieFactory {
+public:
+    explicit MovieViewFactory(MovieEngine &engine) : engine_(engine) {}
+    Movie *create(QWidget *parent) override;
+
+private:
+    MovieEngine &engine_;
+};

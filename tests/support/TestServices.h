@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FakeMovie.h"
+#include "ScriptedRandom.h"
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "app/platform/Clock.h"
+#include "app/platform/DataFolder.h"
+#include "app/platform/Dialogs.h"
+#include "app/platform/Screen.h"
+#include "app/platform/Shell.h"
+
+#include <QTemporaryDir>
+
+// A clean set of services for one test: a 1280 x 800 screen, the virtual
+// clock, scripted dialogs and draws, fake movies and an empty program folder.
+struct TestServices {
+    TestServices();
+
+    QString programDir() const { return dir.path(); }
+    // Writes a file below the program folder, making its folders.
+    QString writeFile(const QString &relativePath, const QByteArray &contents);
+
+    QTemporaryDir dir;
+    FixedScreen screen{QSize(1280, 800)};
+    VirtualClock clock;
+    ScriptedDialogs dialogs;
+    ScriptedRandom random;
+    FakeMovieFactory movies;
+    DataFolder data;
+    RecordingShell shell;
+    AppState state;
+    Services services;
+};
