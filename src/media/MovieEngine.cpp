@@ -56,6 +56,8 @@ MovieEngine::MovieEngine(const DataFolder &data)
     : data_(data), appPath_(movieAppPath(data.programDir())), network_(std::make_unique<LocalOnlyFactory>()),
       qml_(std::make_unique<QQmlEngine>()), urlSink_(std::make_unique<UrlSink>())
 {
+    // Movies read their catalogues from local files; the network stays closed.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     qml_->setNetworkAccessManagerFactory(network_.get());
     for (const char *scheme : {"http", "https", "ftp", "file", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), urlSink_.get(), "open");

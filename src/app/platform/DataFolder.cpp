@@ -30,7 +30,7 @@ QString DataFolder::resolve(const QString &relativePath) const
 
 QString DataFolder::resolveName(const QString &folder, const QString &name, const QString &extension) const
 {
-    if (!isPlainName(name + extension))
+    if (!isPlainName(name) || !isPlainName(name + extension))
         return {};
     return resolve(folder + u'\\' + name + extension);
 }

@@ -25,7 +25,12 @@ bool canWriteIn(const QString &dir)
 QString settingsFilePath(const DataFolder &data, const QString &configDir)
 {
     const QString bundled = data.resolve(QStringLiteral("Data\\self\\Set.ini"));
-    if (canWriteIn(QFileInfo(bundled).path()))
+    return chooseSettingsFile(bundled, canWriteIn(QFileInfo(bundled).path()), configDir);
+}
+
+QString chooseSettingsFile(const QString &bundled, bool bundledFolderWritable, const QString &configDir)
+{
+    if (bundledFolderWritable)
         return bundled;
 
     const QString own = configDir + QStringLiteral("/Set.ini");

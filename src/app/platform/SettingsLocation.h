@@ -11,3 +11,6 @@ QString settingsFilePath(const DataFolder &data, const QString &configDir);
 
 // The same with the user's configuration folder.
 QString settingsFilePath(const DataFolder &data);
+
+// The rule itself, given whether the bundled file's folder can be written.
+QString chooseSettingsFile(const QString &bundledPath, bool bundledFolderWritable, const QString &configDir);

@@ -1,0 +1,183 @@
+#include "media/MovieEngine.h"
+#include "media/MovieView.h"
+
+#include "TestServices.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QQuickWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(LUMIKID_TEST_DIR "/media/fixtures/") + name;
+}
+
+// Collects QML warnings while a test runs.
+struct WarningCatcher {
+    WarningCatcher() { previous = qInstallMessageHandler(&WarningCatcher::handle); }
+    ~WarningCatcher() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings() << text;
+    }
+    static QStringList &warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    QtMessageHandler previous;
+};
+
+struct MovieViewTest : ::testing::Test {
+    MovieViewTest() { WarningCatcher::warnings().clear(); }
+
+    TestServices t;
+    MovieEngine engine{t.data};
+    MovieViewFactory factory{engine};
+    QWidget window;
+    WarningCatcher catcher;
+
+    MovieView *makeMovie()
+    {
+        auto *movie = static_cast<MovieView *>(factory.create(&window));
+        movie->setBounds(10, 20, 427, 240);
+        return movie;
+    }
+
+    // Lets queued replies arrive; bounded by events, not by a clock.
+    template <typename Done>
+    void processUntil(Done done)
+    {
+        for (int i = 0; i < 2000 && !done(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+} // namespace
+
+TEST_F(MovieViewTest, VariablesFramesAndCommandsMakeTheRoundTrip)
+{
+    MovieView *movie = makeMovie();
+    QSignalSpy commands(movie, &Movie::FSCommand);
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    ASSERT_NE(movie->rootItem(), nullptr);
+    EXPECT_EQ(movie->parentWidget(), &window);
+    EXPECT_EQ(movie->rootItem()->size(), QSizeF(427, 240));
+
+    movie->SetVariable("str_in", "成语");
+    movie->TCallFrame("_root", 1);
+
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][0].toString(), "echo");
+    EXPECT_EQ(commands[0][1].toString(), "成语");
+    EXPECT_EQ(movie->GetVariable("str_out"), "got 成语");
+    EXPECT_EQ(movie->GetVariable("str_in"), "成语");
+    EXPECT_EQ(movie->GetVariable("unknown"), "");
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << WarningCatcher::warnings().join('\n').toStdString();
+}
+
+TEST_F(MovieViewTest, TimelineFollowsGotoPlayAndStop)
+{
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    EXPECT_FALSE(movie->IsPlaying());
+    movie->GotoFrame(3);
+    EXPECT_EQ(movie->GetVariable("seen_frame"), "3");
+    movie->SetVariable("seen_frame", "");
+    movie->GotoFrame(3);  // the same frame is shown afresh
+    EXPECT_EQ(movie->GetVariable("seen_frame"), "3");
+    movie->Play();
+    EXPECT_TRUE(movie->IsPlaying());
+    EXPECT_EQ(movie->GetVariable("seen_playing"), "true");
+    movie->Stop();
+    EXPECT_FALSE(movie->IsPlaying());
+    EXPECT_EQ(movie->GetVariable("seen_playing"), "false");
+}
+
+TEST_F(MovieViewTest, AClickReachesTheHandler)
+{
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    window.resize(854, 480);
+    window.show();
+    QSignalSpy commands(movie, &Movie::FSCommand);
+    QWidget *surface = movie->findChild<QQuickWidget *>();
+    ASSERT_NE(surface, nullptr);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 100));
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][0].toString(), "clicked");
+}
+
+TEST_F(MovieViewTest, LoadingANewMovieStartsWithFreshVariables)
+{
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    movie->SetVariable("str_in", "old");
+    QPointer<QQuickItem> first = movie->rootItem();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    EXPECT_NE(movie->rootItem(), nullptr);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(movie->GetVariable("str_in"), "");
+}
+
+TEST_F(MovieViewTest, MissingAndBrokenFilesLeaveTheAreaEmptyAndLaterCallsHarmless)
+{
+    for (const QString &path : {fixture("NoSuchMovie.dll"), fixture("Broken.dll"), fixture(""), QString()}) {
+        MovieView *movie = makeMovie();
+        movie->PutMovie(fixture("RoundTrip.dat"));
+        movie->PutMovie(path);
+        EXPECT_EQ(movie->rootItem(), nullptr) << path.toStdString();
+        movie->SetVariable("a", "1");
+        EXPECT_EQ(movie->GetVariable("a"), "1");
+        movie->TCallFrame("_root", 0);
+        movie->GotoFrame(2);
+        movie->Play();
+        movie->Stop();
+        movie->PutBackgroundColor(-1);
+        EXPECT_FALSE(movie->IsPlaying());
+        delete movie;
+    }
+}
+
+TEST_F(MovieViewTest, MoviesGetNothingFromTheNetwork)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QFile source(fixture("Network.dat"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString address = QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+    const QString path = t.writeFile("Data/DLL/Network.dll", source.readAll().replace("@ADDRESS@", address.toUtf8()));
+
+    MovieView *movie = makeMovie();
+    QStringList replies;
+    QObject::connect(movie, &Movie::FSCommand, [&](const QString &command, const QString &args) {
+        replies << command + u'=' + args;
+    });
+    movie->PutMovie(path);
+    ASSERT_NE(movie->rootItem(), nullptr);
+    processUntil([&] { return replies.size() >= 2 || server.hasPendingConnections(); });
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(server.hasPendingConnections());
+    replies.sort();
+    EXPECT_EQ(replies, QStringList({"image=error", "xhr=0:"}));
+}
+
+TEST_F(MovieViewTest, MoviesReadLocalFilesThroughMovieFormPathsInAnyCase)
+{
+    t.writeFile("Data/XML/学成语.xml", "<root/>");
+    MovieView *movie = makeMovie();
+    QSignalSpy commands(movie, &Movie::FSCommand);
+    movie->PutMovie(fixture("Files.dat"));
+    movie->SetVariable("strxml", "file:///" + engine.appPath() + "DATA/xml/学成语.xml");
+    movie->TCallFrame("_root", 0);
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][1].toString(), "<root/>");
+}
