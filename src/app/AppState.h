@@ -13,7 +13,7 @@ struct AppState {
     std::uint8_t FullScreenOn = 0;
     int SavedClientHeight = 0;
     int SavedClientWidth = 0;
-    double ScaleHeight = 1.0;
+    int ScaleHeight = 0;
     int MainClientHeight = 0;
     int MainClientWidth = 0;
 

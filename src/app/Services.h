@@ -7,7 +7,9 @@ class Dialogs;
 class MovieFactory;
 class RandomSource;
 class Screen;
+class SettingsFile;
 class Shell;
+class Windows;
 
 // What every window needs from the platform, set up once in main() and once
 // per test.
@@ -20,4 +22,6 @@ struct Services {
     DataFolder &data;
     Shell &shell;
     AppState &state;
+    SettingsFile &settings;
+    Windows &windows;
 };

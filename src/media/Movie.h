@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // A movie control: an area of a window that shows a movie document, holds
@@ -25,6 +26,8 @@ public:
     virtual bool IsPlaying() const = 0;
     // -1: the movie's own background colour; otherwise 0xRRGGBB.
     virtual void PutBackgroundColor(int color) = 0;
+    // The names the host has set since the movie was loaded, in order.
+    virtual QStringList hostVariableNames() const = 0;
 
     // Bounds in the parent's coordinates, the way windows place movies.
     void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
@@ -32,6 +35,8 @@ public:
 signals:
     // The movie's command, delivered on the user-interface thread.
     void FSCommand(const QString &command, const QString &args);
+    // A double click of the left button on the movie.
+    void leftDoubleClicked();
 };
 
 // Makes movie controls: real ones in the program, fakes in tests.

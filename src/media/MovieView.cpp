@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 MovieView::MovieView(MovieEngine &engine, QWidget *parent)
@@ -20,6 +21,7 @@ MovieView::MovieView(MovieEngine &engine, QWidget *parent)
     view_->setClearColor(Qt::black);
     view_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(view_);
+    view_->installEventFilter(this);
     newBridge();
     show();
 }
@@ -39,6 +41,14 @@ void MovieView::newBridge()
     context_->setContextProperty(QStringLiteral("movie"), bridge_);
 }
 
+bool MovieView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view_ && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        emit leftDoubleClicked();
+    return Movie::eventFilter(watched, event);
+}
+
 void MovieView::unload()
 {
     delete root_.data();
@@ -51,6 +61,7 @@ void MovieView::PutMovie(const QString &path)
 {
     unload();
     newBridge();
+    hostVariables_.clear();
     if (!load(path))
         qCDebug(lcLumikid) << "movie area left empty:" << path;
 }
@@ -94,6 +105,8 @@ void MovieView::resizeEvent(QResizeEvent *event)
 
 void MovieView::SetVariable(const QString &name, const QString &value)
 {
+    if (!hostVariables_.contains(name))
+        hostVariables_.append(name);
     bridge_->setVar(name, value);
 }
 

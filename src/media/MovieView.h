@@ -27,12 +27,14 @@ public:
     void Stop() override;
     bool IsPlaying() const override;
     void PutBackgroundColor(int color) override;
+    QStringList hostVariableNames() const override { return hostVariables_; }
 
     // The document's root item; null while the area is empty.
     QQuickItem *rootItem() const { return root_; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void unload();
@@ -45,6 +47,7 @@ private:
     MovieBridge *bridge_ = nullptr;
     QQmlContext *context_ = nullptr;
     QPointer<QQuickItem> root_;
+    QStringList hostVariables_;
 };
 
 class MovieViewFactory : public MovieFactory {

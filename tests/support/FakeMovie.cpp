@@ -5,12 +5,15 @@ void FakeMovie::PutMovie(const QString &path)
     calls.append(QStringLiteral("PutMovie ") + path);
     path_ = path;
     vars_.clear();
+    hostSet_.clear();
 }
 
 void FakeMovie::SetVariable(const QString &name, const QString &value)
 {
     calls.append(QStringLiteral("SetVariable %1=%2").arg(name, value));
     vars_[name] = value;
+    if (!hostSet_.contains(name))
+        hostSet_.append(name);
 }
 
 QString FakeMovie::GetVariable(const QString &name) const

@@ -23,10 +23,12 @@ public:
     void Stop() override;
     bool IsPlaying() const override { return playing_; }
     void PutBackgroundColor(int color) override;
+    QStringList hostVariableNames() const override { return hostSet_; }
 
     // What the movie does by itself.
     void send(const QString &command, const QString &args = QString()) { emit FSCommand(command, args); }
     void setByMovie(const QString &name, const QString &value) { vars_[name] = value; }
+    void doubleClick() { emit leftDoubleClicked(); }
 
     QString path() const { return path_; }
     const QHash<QString, QString> &vars() const { return vars_; }
@@ -37,6 +39,7 @@ public:
 private:
     QString path_;
     QHash<QString, QString> vars_;
+    QStringList hostSet_;
     bool playing_ = false;
 };
 

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 TestServices::TestServices()
-    : data(dir.path()), services{screen, clock, dialogs, random, movies, data, shell, state}
+    : data(dir.path()), settings(dir.path() + QStringLiteral("/Data/self/Set.ini")),
+      services{screen, clock, dialogs, random, movies, data, shell, state, settings, windows}
 {
+    windows.attach(services);
 }
 
 QString TestServices::writeFile(const QString &relativePath, const QByteArray &contents)

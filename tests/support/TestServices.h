@@ -3,6 +3,8 @@
 #include "FakeMovie.h"
 #include "ScriptedRandom.h"
 #include "app/AppState.h"
+#include "app/SettingsFile.h"
+#include "app/Windows.h"
 #include "app/Services.h"
 #include "app/platform/Clock.h"
 #include "app/platform/DataFolder.h"
@@ -13,7 +15,8 @@
 #include <QTemporaryDir>
 
 // A clean set of services for one test: a 1280 x 800 screen, the virtual
-// clock, scripted dialogs and draws, fake movies and an empty program folder.
+// clock, scripted dialogs and draws, fake movies, an empty program folder
+// with no Set.ini, and no window classes until a test adds them.
 struct TestServices {
     TestServices();
 
@@ -30,5 +33,7 @@ struct TestServices {
     DataFolder data;
     RecordingShell shell;
     AppState state;
+    SettingsFile settings;
+    Windows windows;
     Services services;
 };

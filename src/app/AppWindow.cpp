@@ -1,0 +1,86 @@
+#include "app/AppWindow.h"
+
+#include "app/ScreenModes.h"
+#include "app/platform/Log.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+AppWindow::AppWindow(Services &services, const QString &className)
+    : QWidget(nullptr), services(services), tim_form(services.clock, 20), className_(className)
+{
+    setObjectName(className);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    tim_form.onTick = [this] {
+        tim_form.stop();
+        flipOffScreen(*this);
+    };
+}
+
+void AppWindow::create()
+{
+    try {
+        FormCreate();
+    } catch (const std::exception &error) {
+        qCDebug(lcLumikid) << className_ << "creation failed:" << error.what();
+    }
+}
+
+void AppWindow::showWindow()
+{
+    const bool wasHidden = !isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (wasHidden) {
+        try {
+            FormShow();
+        } catch (const std::exception &error) {
+            qCDebug(lcLumikid) << className_ << "show failed:" << error.what();
+        }
+    }
+    emit shown(this);
+}
+
+bool AppWindow::isOffScreen() const
+{
+    return frameGeometry().right() < 0;
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    CloseAction action = freeOnClose_ ? CloseAction::Free : CloseAction::Hide;
+    FormClose(action);
+    tim_form.stop();
+    if (action == CloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();  // hides the window
+    if (action == CloseAction::Free)
+        deleteLater();
+}
+
+void AppWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    // Minimising any window minimises the whole program.
+    static bool minimising = false;
+    if (minimising)
+        return;
+    minimising = true;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && !window->isMinimized())
+            window->showMinimized();
+    }
+    minimising = false;
+}
+
+void flipOffScreen(QWidget &window)
+{
+    window.move(offScreenLeft(window.x(), window.frameGeometry().width()), window.y());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Services.h"
+#include "app/platform/Timer.h"
+
+#include <QString>
+#include <QWidget>
+
+enum class CloseAction { None, Hide, Free };
+
+// A top-level window of the program. The window layer runs its life cycle:
+// FormCreate once when made, FormShow when the program shows it (not when it
+// comes back from off-screen), FormClose when it closes. A window made when
+// opened frees itself on close; a long-lived one is only hidden.
+class AppWindow : public QWidget {
+    Q_OBJECT
+public:
+    AppWindow(Services &services, const QString &className);
+
+    QString className() const { return className_; }
+
+    // Runs FormCreate; the window layer calls it once, right after making it.
+    void create();
+    // Makes the window visible, running FormShow when it was hidden, and
+    // brings it to the front.
+    void showWindow();
+    // Closes as the user would: FormClose decides between hiding and freeing.
+    void closeWindow() { close(); }
+
+    // After showing a child: 20 ms later the window moves itself off-screen.
+    void hideOpener() { tim_form.start(); }
+
+    void setFreeOnClose(bool free) { freeOnClose_ = free; }
+    bool freesOnClose() const { return freeOnClose_; }
+    bool isOffScreen() const;
+
+    // Parameters an opener hands over.
+    QString hint;
+    int tag = 0;
+
+signals:
+    void shown(AppWindow *window);
+
+protected:
+    virtual void FormCreate() {}
+    virtual void FormShow() {}
+    // action starts as Free or Hide, by how the window was made.
+    virtual void FormClose(CloseAction &action) { Q_UNUSED(action); }
+
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    Services &services;
+    Timer tim_form;
+
+private:
+    QString className_;
+    bool freeOnClose_ = false;
+};
+
+// Moves a window across the left screen edge: off-screen when it is on, back
+// to its place when it was moved off. left := -width - left.
+void flipOffScreen(QWidget &window);

@@ -1,0 +1,57 @@
+#include "app/ModuleWindow.h"
+
+#include "app/AppState.h"
+#include "app/ScreenModes.h"
+#include "app/platform/Log.h"
+
+#include <QResizeEvent>
+
+ModuleWindow::ModuleWindow(Services &services, const QString &className, const QString &caption,
+                           QSize designClient)
+    : AppWindow(services, className)
+{
+    setWindowTitle(caption);
+    resize(designClient);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+    Flashbg = services.movies.create(this);
+    Flashbg->setGeometry(rect());
+    connect(Flashbg, &Movie::FSCommand, this, &ModuleWindow::FlashbgFSCommand);
+}
+
+void ModuleWindow::FlashbgFSCommand(const QString &command, const QString &args)
+{
+    const auto handler = commands_.constFind(caseInsensitive_ ? command.toLower() : command);
+    if (handler == commands_.constEnd())
+        return;
+    try {
+        (*handler)(args);
+    } catch (const std::exception &error) {
+        qCDebug(lcLumikid) << className() << command << "failed:" << error.what();
+    }
+}
+
+void ModuleWindow::applyShowConventions()
+{
+    ApplyScreenMode(*this, services.state, services.screen);
+    // Qt always paints through a back buffer; FlickerFree has nothing to add.
+    if (Flashbg)
+        Flashbg->setFocus();
+}
+
+void ModuleWindow::openChild(AppWindow *child)
+{
+    if (!child)
+        return;
+    child->showWindow();
+    hideOpener();
+}
+
+void ModuleWindow::resizeEvent(QResizeEvent *event)
+{
+    AppWindow::resizeEvent(event);
+    if (Flashbg)
+        Flashbg->setGeometry(rect());
+}

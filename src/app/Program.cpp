@@ -1,0 +1,69 @@
+#include "app/Program.h"
+
+#include "app/Automation.h"
+#include "app/Startup.h"
+#include "app/Tfrmsplash.h"
+#include "app/Tour.h"
+#include "app/platform/SettingsLocation.h"
+
+#include <QApplication>
+
+ProgramOptions parseProgramOptions(const QStringList &arguments)
+{
+    ProgramOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--tour" && i + 1 < arguments.size())
+            options.tourDir = arguments[++i];
+        else if (argument == u"--automation")
+            options.automation = true;
+        else if (argument == u"--virtual-clock")
+            options.virtualClock = true;
+    }
+    return options;
+}
+
+namespace {
+
+std::unique_ptr<Clock> makeClock(const ProgramOptions &options)
+{
+    if (options.virtualClock)
+        return std::make_unique<VirtualClock>();
+    return std::make_unique<RealClock>();
+}
+
+// Nothing may wait on a person in the tour or under automation.
+std::unique_ptr<Dialogs> makeDialogs(const ProgramOptions &options)
+{
+    if (options.automation || !options.tourDir.isEmpty())
+        return std::make_unique<ScriptedDialogs>();
+    return std::make_unique<QtDialogs>();
+}
+
+} // namespace
+
+Program::Program(const QString &programDir, const ProgramOptions &options)
+    : options_(options), clock_(makeClock(options)), dialogs_(makeDialogs(options)), data_(programDir),
+      engine_(data_), movies_(engine_), settings_(settingsFilePath(data_)),
+      services_{screen_, *clock_, *dialogs_, random_, movies_, data_, shell_, state_, settings_, windows_}
+{
+    random_.reseed();
+    windows_.attach(services_);
+    addWindowMakers(windows_);
+}
+
+Program::~Program() = default;
+
+int Program::run()
+{
+    Tfrmsplash splash(services_);
+    if (!options_.tourDir.isEmpty())
+        return runTour(services_, splash, options_.tourDir);
+    if (!runStartup(services_, splash))
+        return 1;
+    std::unique_ptr<Automation> automation;
+    if (options_.automation)
+        automation = std::make_unique<Automation>(services_, static_cast<ScriptedDialogs &>(*dialogs_),
+                                                  dynamic_cast<VirtualClock *>(clock_.get()));
+    return QApplication::exec();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Services.h"
+#include "app/SettingsFile.h"
+#include "app/Windows.h"
+#include "app/platform/Clock.h"
+#include "app/platform/DataFolder.h"
+#include "app/platform/Dialogs.h"
+#include "app/platform/Random.h"
+#include "app/platform/Screen.h"
+#include "app/platform/Shell.h"
+#include "media/MovieEngine.h"
+#include "media/MovieView.h"
+
+#include <memory>
+
+// How the program was started.
+struct ProgramOptions {
+    QString tourDir;           // --tour DIR: save a picture of every window, then leave
+    bool automation = false;   // --automation: commands on standard input
+    bool virtualClock = false; // --virtual-clock: time passes only when told
+};
+
+ProgramOptions parseProgramOptions(const QStringList &arguments);
+
+// The platform services of a running program, made once.
+class Program {
+public:
+    Program(const QString &programDir, const ProgramOptions &options);
+    ~Program();
+
+    Services &services() { return services_; }
+    // Runs start-up and the event loop; returns the exit code.
+    int run();
+
+private:
+    ProgramOptions options_;
+    PrimaryScreen screen_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Dialogs> dialogs_;
+    SeededRandom random_;
+    DataFolder data_;
+    MovieEngine engine_;
+    MovieViewFactory movies_;
+    DesktopShell shell_;
+    AppState state_;
+    SettingsFile settings_;
+    Windows windows_;
+    Services services_;
+};

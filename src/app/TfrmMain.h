@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/ModuleWindow.h"
+
+// The main menu: reads the profile and settings, sets the screen mode, plays
+// the background music and opens the sections.
+class TfrmMain : public ModuleWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(Services &services);
+
+    // Settings of the web button: an http or https address, empty for none.
+    static inline const QString WebSection = QStringLiteral("Vendor");
+    static inline const QString WebKey = QStringLiteral("WebAddress");
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(CloseAction &action) override;
+
+private:
+    void readProfile();
+    void readScreenSettings();
+    void takeWindowedSize(int designWidth);
+    void sendProfileToMovie();
+    void checkSoundLibrary();
+    void startBackgroundMusic();
+
+    void switchScreenMode(bool fullScreen);
+    void showLongLived(const QString &className);
+    void showNew(const QString &className, const QString &hint = QString());
+    void openWebPage();
+    void musicOff();
+    void stopMusicChannel();
+    void musicOn();
+};

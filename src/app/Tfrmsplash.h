@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/AppWindow.h"
+
+class Movie;
+class QProgressBar;
+
+// The start-up window: a movie and a progress bar along the bottom.
+class Tfrmsplash : public AppWindow {
+    Q_OBJECT
+public:
+    explicit Tfrmsplash(Services &services);
+
+    // Sets the bar and paints it at once: start-up blocks the event loop.
+    void setProgress(int percent);
+    int progress() const;
+
+protected:
+    void FormShow() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeForScreenMode();
+
+    Movie *movie_;
+    QProgressBar *bar_;
+};

@@ -1,0 +1,315 @@
+#include "media/SoundEngine.h"
+
+#include "app/platform/Log.h"
+#include "media/SoundChannel.h"
+#include "media/SoundDecoder.h"
+#include "media/SoundStream.h"
+
+#include <QFileInfo>
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <sndfile.h>
+
+namespace {
+
+// 512 frames at 44,100 Hz: the device asks every 11.6 ms, so a voice starts
+// well within 30 ms and the mixer's work stays small per call.
+constexpr int kDeviceFrames = 512;
+constexpr int kBytesPerSample = 2;
+// How far the decoder keeps ahead of each stream's position.
+constexpr int kDecodeAheadSeconds = 2;
+
+// Music and a voice together can pass full scale: bend the top fifth
+// smoothly towards it instead of clipping.
+inline std::int16_t toOutput(float x)
+{
+    constexpr float knee = 0.8f;
+    const float magnitude = std::fabs(x);
+    if (magnitude > knee)
+        x = std::copysign(knee + (1.0f - knee) * std::tanh((magnitude - knee) / (1.0f - knee)), x);
+    return std::int16_t(std::lrint(x * 32767.0f));
+}
+
+void SDLCALL fillDevice(void *engine, Uint8 *out, int bytes)
+{
+    static_cast<SoundEngine *>(engine)->render(reinterpret_cast<std::int16_t *>(out), bytes / (2 * kBytesPerSample));
+}
+
+} // namespace
+
+SoundEngine::SoundEngine() = default;
+
+SoundEngine::~SoundEngine()
+{
+    if (device_) {
+        SDL_CloseAudioDevice(device_);  // waits for a running callback
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    decoder_.reset();
+}
+
+bool SoundEngine::librariesUsable()
+{
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    if (linked.major != SDL_MAJOR_VERSION)
+        return false;
+    int count = 0;
+    sf_command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count);
+    for (int i = 0; i < count; ++i) {
+        SF_FORMAT_INFO format{};
+        format.format = i;
+        if (sf_command(nullptr, SFC_GET_FORMAT_MAJOR, &format, sizeof format) == 0
+            && (format.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
+            return true;
+    }
+    return false;
+}
+
+bool SoundEngine::init(int frequency)
+{
+    if (device_)
+        return true;
+    if (frequency <= 0)
+        frequency = 44100;
+    // Audio brings up SDL's events, whose signal handlers would swallow
+    // Ctrl+C and SIGTERM: leave signals to the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Lumikid");
+    if (openDevice(frequency))
+        return true;
+    qCDebug(lcLumikid) << "no sound device:" << SDL_GetError() << "- going on with the dummy driver";
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool opened = openDevice(frequency);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (opened)
+        return true;
+    qCDebug(lcLumikid) << "no sound output at all:" << SDL_GetError();
+    return fail(SoundError::Init);
+}
+
+bool SoundEngine::openDevice(int frequency)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    SDL_AudioSpec want{};
+    want.freq = frequency;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kDeviceFrames;
+    want.callback = fillDevice;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    outputRate_ = frequency;  // SDL converts if the device wants another format
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (!device_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    driver_ = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+bool SoundEngine::fail(SoundError error) const
+{
+    error_ = error;
+    return false;
+}
+
+SoundChannel *SoundEngine::find(SoundHandle handle) const
+{
+    const auto found = channels_.find(handle);
+    if (found == channels_.end()) {
+        error_ = SoundError::Handle;
+        return nullptr;
+    }
+    return found->second.get();
+}
+
+void SoundEngine::wakeDecoder()
+{
+    if (!decoder_) {
+        decoder_ = std::make_unique<SoundDecoder>([this] {
+            std::vector<SoundDecoder::Job> jobs;
+            std::lock_guard lock(mutex_);
+            for (const auto &[handle, channel] : channels_) {
+                if (!channel->stream->complete())
+                    jobs.push_back({channel->stream,
+                                    channel->position + 2 + kDecodeAheadSeconds * std::int64_t(channel->stream->rate())});
+            }
+            return jobs;
+        });
+    }
+    decoder_->wake();
+}
+
+SoundHandle SoundEngine::createStream(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile() || !file.isReadable()) {
+        qCDebug(lcLumikid) << "no sound file:" << path;
+        fail(SoundError::FileOpen);
+        return 0;
+    }
+    std::shared_ptr<SoundStream> stream = SoundStream::open(path);
+    if (!stream) {
+        qCDebug(lcLumikid) << "not a sound file:" << path;
+        fail(SoundError::FileFormat);
+        return 0;
+    }
+    const bool decodeLater = !stream->complete();
+    auto channel = std::make_unique<SoundChannel>();
+    channel->stream = std::move(stream);
+    SoundHandle handle;
+    {
+        std::lock_guard lock(mutex_);
+        do
+            handle = ++lastHandle_;
+        while (handle == 0);
+        channels_.emplace(handle, std::move(channel));
+    }
+    if (decodeLater)
+        wakeDecoder();
+    error_ = SoundError::None;
+    return handle;
+}
+
+bool SoundEngine::freeStream(SoundHandle handle)
+{
+    std::unique_ptr<SoundChannel> gone;  // let go outside the lock
+    std::lock_guard lock(mutex_);
+    const auto found = channels_.find(handle);
+    if (found == channels_.end())
+        return fail(SoundError::Handle);
+    gone = std::move(found->second);
+    channels_.erase(found);
+    return true;
+}
+
+bool SoundEngine::setLooping(SoundHandle handle, bool loop)
+{
+    std::lock_guard lock(mutex_);
+    SoundChannel *channel = find(handle);
+    if (!channel)
+        return false;
+    channel->loop = loop;
+    return true;
+}
+
+bool SoundEngine::play(SoundHandle handle)
+{
+    bool decodeLater;
+    {
+        std::lock_guard lock(mutex_);
+        SoundChannel *channel = find(handle);
+        if (!channel)
+            return false;
+        if (channel->ended) {
+            channel->ended = false;
+            channel->position = 0;
+            channel->fraction = 0;
+        }
+        channel->playing = true;
+        decodeLater = !channel->stream->complete();
+    }
+    if (decodeLater)
+        wakeDecoder();
+    return true;
+}
+
+bool SoundEngine::stop(SoundHandle handle)
+{
+    std::lock_guard lock(mutex_);
+    SoundChannel *channel = find(handle);
+    if (!channel)
+        return false;
+    channel->playing = false;
+    return true;
+}
+
+bool SoundEngine::isPlaying(SoundHandle handle) const
+{
+    std::lock_guard lock(mutex_);
+    const SoundChannel *channel = find(handle);
+    return channel && channel->playing;
+}
+
+std::int64_t SoundEngine::length(SoundHandle handle) const
+{
+    std::lock_guard lock(mutex_);
+    const SoundChannel *channel = find(handle);
+    if (!channel)
+        return -1;
+    return channel->stream->length() * channel->stream->channels() * kBytesPerSample;
+}
+
+std::int64_t SoundEngine::position(SoundHandle handle) const
+{
+    std::lock_guard lock(mutex_);
+    const SoundChannel *channel = find(handle);
+    if (!channel)
+        return -1;
+    return channel->position * channel->stream->channels() * kBytesPerSample;
+}
+
+bool SoundEngine::setPosition(SoundHandle handle, std::int64_t bytes)
+{
+    bool decodeLater;
+    {
+        std::lock_guard lock(mutex_);
+        SoundChannel *channel = find(handle);
+        if (!channel)
+            return false;
+        const std::int64_t frame = bytes / (channel->stream->channels() * kBytesPerSample);
+        if (bytes < 0 || frame > channel->stream->length())
+            return fail(SoundError::Position);
+        channel->position = frame;
+        channel->fraction = 0;
+        channel->ended = false;
+        decodeLater = !channel->stream->complete();
+    }
+    if (decodeLater)
+        wakeDecoder();
+    return true;
+}
+
+double SoundEngine::bytesToSeconds(SoundHandle handle, std::int64_t bytes) const
+{
+    std::lock_guard lock(mutex_);
+    const SoundChannel *channel = find(handle);
+    if (!channel)
+        return -1;
+    const SoundStream &stream = *channel->stream;
+    return double(bytes) / (double(stream.rate()) * stream.channels() * kBytesPerSample);
+}
+
+std::int64_t SoundEngine::secondsToBytes(SoundHandle handle, double seconds) const
+{
+    std::lock_guard lock(mutex_);
+    const SoundChannel *channel = find(handle);
+    if (!channel)
+        return -1;
+    const SoundStream &stream = *channel->stream;
+    return std::llround(seconds * stream.rate()) * stream.channels() * kBytesPerSample;
+}
+
+void SoundEngine::render(std::int16_t *out, int frames)
+{
+    constexpr int kBlock = 512;
+    float mix[2 * kBlock];
+    std::lock_guard lock(mutex_);
+    while (frames > 0) {
+        const int n = std::min(frames, kBlock);
+        std::fill(mix, mix + 2 * n, 0.0f);
+        for (const auto &[handle, channel] : channels_) {
+            if (channel->playing)
+                channel->mixInto(mix, n, outputRate_);
+        }
+        for (int i = 0; i < 2 * n; ++i)
+            out[i] = toOutput(mix[i]);
+        out += 2 * n;
+        frames -= n;
+    }
+}
