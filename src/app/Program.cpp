@@ -45,9 +45,10 @@ std::unique_ptr<Dialogs> makeDialogs(const ProgramOptions &options)
 Program::Program(const QString &programDir, const ProgramOptions &options)
     : options_(options), clock_(makeClock(options)), dialogs_(makeDialogs(options)), data_(programDir),
       engine_(data_), movies_(engine_), settings_(settingsFilePath(data_)),
-      services_{screen_, *clock_, *dialogs_, random_, movies_, data_, shell_, state_, settings_, windows_}
+      services_{screen_, *clock_, *dialogs_, random_, movies_, sound_, data_, shell_, state_, settings_, windows_}
 {
     random_.reseed();
+    sound_.init(44100);  // the main window repeats it, which changes nothing
     windows_.attach(services_);
     addWindowMakers(windows_);
 }

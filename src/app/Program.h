@@ -12,6 +12,7 @@
 #include "app/platform/Shell.h"
 #include "media/MovieEngine.h"
 #include "media/MovieView.h"
+#include "media/SoundEngine.h"
 
 #include <memory>
 
@@ -43,6 +44,7 @@ private:
     DataFolder data_;
     MovieEngine engine_;
     MovieViewFactory movies_;
+    SoundEngine sound_;
     DesktopShell shell_;
     AppState state_;
     SettingsFile settings_;

@@ -9,6 +9,7 @@ class RandomSource;
 class Screen;
 class SettingsFile;
 class Shell;
+class SoundEngine;
 class Windows;
 
 // What every window needs from the platform, set up once in main() and once
@@ -19,6 +20,7 @@ struct Services {
     Dialogs &dialogs;
     RandomSource &random;
     MovieFactory &movies;
+    SoundEngine &sound;
     DataFolder &data;
     Shell &shell;
     AppState &state;

@@ -6,7 +6,7 @@
 
 TestServices::TestServices()
     : data(dir.path()), settings(dir.path() + QStringLiteral("/Data/self/Set.ini")),
-      services{screen, clock, dialogs, random, movies, data, shell, state, settings, windows}
+      services{screen, clock, dialogs, random, movies, sound, data, shell, state, settings, windows}
 {
     windows.attach(services);
 }

@@ -11,6 +11,7 @@
 #include "app/platform/Dialogs.h"
 #include "app/platform/Screen.h"
 #include "app/platform/Shell.h"
+#include "media/SoundEngine.h"
 
 #include <QTemporaryDir>
 
@@ -30,6 +31,7 @@ struct TestServices {
     ScriptedDialogs dialogs;
     ScriptedRandom random;
     FakeMovieFactory movies;
+    SoundEngine sound;
     DataFolder data;
     RecordingShell shell;
     AppState state;
