@@ -47,10 +47,12 @@ void Automation::readInput()
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (count <= 0) {
         input_->setEnabled(false);
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
         return;
     }
     pending_.append(buffer, count);
+    // A command may process events: no reading in between.
+    input_->setEnabled(false);
     qsizetype end;
     while ((end = pending_.indexOf('\n')) >= 0) {
         const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
@@ -60,6 +62,7 @@ void Automation::readInput()
         std::printf("%s\n", qPrintable(execute(line)));
         std::fflush(stdout);
     }
+    input_->setEnabled(true);
 }
 
 QString Automation::execute(const QString &line)
@@ -109,7 +112,7 @@ QString Automation::execute(const QString &line)
         if (!window->grab().save(rest))
             return QStringLiteral("error: cannot write ") + rest;
     } else if (verb == u"quit") {
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     } else {
         return QStringLiteral("error: unknown command ") + verb;
     }

@@ -136,7 +136,8 @@ void TfrmMain::FormClose(CloseAction &action)
     if (services.state.MusicOn == 1)
         stopMusicChannel();
     action = CloseAction::Hide;
-    QCoreApplication::quit();
+    // exit, not quit: quit would close the other windows and run their handlers.
+    QCoreApplication::exit(0);
 }
 
 void TfrmMain::switchScreenMode(bool fullScreen)
