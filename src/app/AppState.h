@@ -16,6 +16,11 @@ struct AppState {
     int ScaleHeight = 0;
     int MainClientHeight = 0;
     int MainClientWidth = 0;
+    // Bounds of an item movie before it was maximised.
+    int SavedItemLeft = 0;
+    int SavedItemTop = 0;
+    int SavedItemWidth = 0;
+    int SavedItemHeight = 0;
 
     // Media state: stream handles, 0 for none.
     std::uint32_t MusicChannel = 0;
