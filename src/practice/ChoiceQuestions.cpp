@@ -71,6 +71,25 @@ bool pairwiseDistinct(const Range &values)
     return true;
 }
 
+// Whether the value at 0 is the one right option of a comparison. Always so
+// within the callers' limits; ranges past them can leave negative values, or
+// a wrong value that also answers.
+bool answerIsTheOnlyOne(int kind, std::span<const int, 6> values, int lower, int upper)
+{
+    if (!pairwiseDistinct(values) || std::ranges::any_of(values, [](int v) { return v < 0; }))
+        return false;
+    const int answer = values[0];
+    const auto wrong = values.subspan(1);
+    switch (kind) {
+    case 0: return std::ranges::all_of(wrong, [&](int v) { return v < answer; });
+    case 1: return std::ranges::all_of(wrong, [&](int v) { return v > answer; });
+    default: {
+        const auto between = [&](int v) { return v > lower && v < upper; };
+        return between(answer) && std::ranges::none_of(wrong, between);
+    }
+    }
+}
+
 }  // namespace
 
 ArithmeticQuestions::ArithmeticQuestions(RandomSource &random, QuestionRecord &record, QString movieAppPath)
@@ -141,14 +160,7 @@ void ArithmeticQuestions::MakeCompareQuestion(int floor, int ceiling, int lower,
         break;
     }
     }
-    // Ranges past the callers' limits can leave a wrong value that also answers.
-    const auto wrong = std::span<const int>(values).subspan(1);
-    const int answer = values[0];
-    const bool answerIsTheOnlyOne = kind == 0 ? std::ranges::all_of(wrong, [&](int v) { return v < answer; })
-        : kind == 1 ? std::ranges::all_of(wrong, [&](int v) { return v > answer; })
-        : answer > lower && answer < upper && std::ranges::none_of(wrong, [&](int v) { return v > lower && v < upper; })
-            && pairwiseDistinct(values);
-    if (!answerIsTheOnlyOne)
+    if (!answerIsTheOnlyOne(kind, values, lower, upper))
         return;
     const int position = placeAnswer(random_, values);
     record_.QuestionText = text;

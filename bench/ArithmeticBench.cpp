@@ -1,0 +1,52 @@
+#include "Bench.h"
+
+#include "app/platform/Random.h"
+#include "practice/ArithmeticQuestions.h"
+#include "practice/QuestionRecord.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+// Questions per second, median of five runs of a tenth of a second each,
+// with the real random source and its reseed from the clock.
+template <typename Ask>
+void measure(const char *name, Ask ask)
+{
+    SeededRandom random;
+    QuestionRecord record;
+    ArithmeticQuestions questions(random, record, QStringLiteral("file:///C|/Lumikid/"));
+    std::vector<double> rates;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        qint64 made = 0;
+        while (timer.nsecsElapsed() < 100'000'000) {
+            for (int i = 0; i < 256; ++i)
+                ask(questions);
+            made += 256;
+        }
+        rates.push_back(made * 1e9 / double(timer.nsecsElapsed()));
+    }
+    report(QStringLiteral("arithmetic %1").arg(QLatin1StringView(name)), median(rates), "questions/s", "> 200000");
+}
+
+}  // namespace
+
+LUMIKID_BENCH(arithmeticQuestions, "arithmetic-questions")
+{
+    // The arguments that the number learning and arithmetic windows pass.
+    measure("compare", [](auto &q) { q.MakeCompareQuestion(0, 100, 5, 40); });
+    measure("compare-from-zero", [](auto &q) { q.MakeCompareQuestion(0, 100, 0, 20); });
+    measure("counting-10", [](auto &q) { q.MakeCountingQuestion(10, 10); });
+    measure("counting-20", [](auto &q) { q.MakeCountingQuestion(19, 21); });
+    measure("number-row-missing", [](auto &q) { q.MakeNumberRowQuestion(0, 71, 0); });
+    measure("number-row-count", [](auto &q) { q.MakeNumberRowQuestion(0, 71, 1); });
+    measure("listen", [](auto &q) { q.MakeListenQuestion(); });
+    measure("addition", [](auto &q) { q.MakeAdditionQuestion(10); });
+    measure("subtraction", [](auto &q) { q.MakeSubtractionQuestion(10); });
+    measure("multiplication", [](auto &q) { q.MakeMultiplicationQuestion(10); });
+    measure("division", [](auto &q) { q.MakeDivisionQuestion(10); });
+    measure("addsub", [](auto &q) { q.MakeAddSubQuestion(10); });
+    measure("mixed", [](auto &q) { q.MakeMixedQuestion(10); });
+}
