@@ -31,7 +31,7 @@ TEST(ScreenModesTest, WindowedSizesKeepTheirAspect)
 {
     EXPECT_EQ(windowedClientSize(800, 0, 768), QSize(1024, 640));
     EXPECT_EQ(windowedClientSize(800, 0, 854), QSize(1138, 640));
-    EXPECT_EQ(windowedClientSize(1080, 30, 854), QSize(1482, 834));
+    EXPECT_EQ(windowedClientSize(1080, 30, 854), QSize(1483, 834));
     EXPECT_EQ(windowedFramePosition({1280, 800}, {1024, 640}), QPoint(128, 72));
 }
 
@@ -65,11 +65,12 @@ TEST(ScreenModesTest, ApplyScreenModeGivesTheModesGeometry)
 TEST(ScreenModesTest, FlippingTwiceReturnsAWindowToItsPlace)
 {
     QWidget window;
-    window.setGeometry(100, 50, 900, 400);
+    window.resize(900, 400);
+    window.move(100, 50);
     window.show();
+    const int frameWidth = window.frameGeometry().width();
     flipOffScreen(window);
-    EXPECT_EQ(window.x(), -1000);
+    EXPECT_EQ(window.pos(), QPoint(-frameWidth - 100, 50));
     flipOffScreen(window);
-    EXPECT_EQ(window.x(), 100);
-    EXPECT_EQ(window.y(), 50);
+    EXPECT_EQ(window.pos(), QPoint(100, 50));
 }
