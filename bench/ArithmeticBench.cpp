@@ -8,27 +8,33 @@
 
 namespace {
 
-// Questions per second, median of five runs of a tenth of a second each,
-// with the real random source and its reseed from the clock.
+// Calls per second, median of five runs of a tenth of a second each.
+template <typename Call>
+void rate(const char *name, const char *unit, Call call)
+{
+    std::vector<double> rates;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        qint64 calls = 0;
+        while (timer.nsecsElapsed() < 100'000'000) {
+            for (int i = 0; i < 256; ++i)
+                call();
+            calls += 256;
+        }
+        rates.push_back(calls * 1e9 / double(timer.nsecsElapsed()));
+    }
+    report(QStringLiteral("arithmetic %1").arg(QLatin1StringView(name)), median(rates), unit, "> 200000");
+}
+
+// Questions per second with the real random source, reseeded from the clock.
 template <typename Ask>
 void measure(const char *name, Ask ask)
 {
     SeededRandom random;
     QuestionRecord record;
     ArithmeticQuestions questions(random, record, QStringLiteral("file:///C|/Lumikid/"));
-    std::vector<double> rates;
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        qint64 made = 0;
-        while (timer.nsecsElapsed() < 100'000'000) {
-            for (int i = 0; i < 256; ++i)
-                ask(questions);
-            made += 256;
-        }
-        rates.push_back(made * 1e9 / double(timer.nsecsElapsed()));
-    }
-    report(QStringLiteral("arithmetic %1").arg(QLatin1StringView(name)), median(rates), "questions/s", "> 200000");
+    rate(name, "questions/s", [&] { ask(questions); });
 }
 
 }  // namespace
@@ -49,4 +55,10 @@ LUMIKID_BENCH(arithmeticQuestions, "arithmetic-questions")
     measure("division", [](auto &q) { q.MakeDivisionQuestion(10); });
     measure("addsub", [](auto &q) { q.MakeAddSubQuestion(10); });
     measure("mixed", [](auto &q) { q.MakeMixedQuestion(10); });
+    // The ceiling of every operation that reseeds: a reseed and one draw.
+    SeededRandom random;
+    rate("reseed-and-draw", "calls/s", [&] {
+        random.reseed();
+        random.draw(6);
+    });
 }
