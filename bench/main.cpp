@@ -49,6 +49,8 @@ int main(int argc, char **argv)
     if (argc == 1) {
         int failures = 0;
         for (const BenchFigure &figure : benchFigures()) {
+            if (QByteArray(figure.name).startsWith("helper:"))
+                continue;  // run by other figures
             std::printf("== %s\n", figure.name);
             std::fflush(stdout);
             QProcess one;

@@ -4,9 +4,12 @@
 #include "app/Startup.h"
 #include "app/Tfrmsplash.h"
 #include "app/Tour.h"
+#include "app/platform/Log.h"
 #include "app/platform/SettingsLocation.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <sys/resource.h>
 
 ProgramOptions parseProgramOptions(const QStringList &arguments)
 {
@@ -19,6 +22,8 @@ ProgramOptions parseProgramOptions(const QStringList &arguments)
             options.automation = true;
         else if (argument == u"--virtual-clock")
             options.virtualClock = true;
+        else if (argument == u"--exit-when-painted")
+            options.exitWhenPainted = true;
     }
     return options;
 }
@@ -40,6 +45,33 @@ std::unique_ptr<Dialogs> makeDialogs(const ProgramOptions &options)
     return std::make_unique<QtDialogs>();
 }
 
+// For measuring start-up: prints "painted" once the window has painted
+// itself, then leaves.
+void exitWhenPainted(QWidget &window)
+{
+    struct Probe : QObject {
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [] {
+                        rusage usage{};
+                        getrusage(RUSAGE_SELF, &usage);
+                        std::printf("painted %ld\n", usage.ru_maxrss);
+                        std::fflush(stdout);
+                        QCoreApplication::exit(0);
+                    },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
+    };
+    window.installEventFilter(new Probe);
+    window.update();
+}
+
 } // namespace
 
 Program::Program(const QString &programDir, const ProgramOptions &options)
@@ -57,11 +89,14 @@ Program::~Program() = default;
 
 int Program::run()
 {
+    qCDebug(lcLumikid) << "services ready";
     Tfrmsplash splash(services_);
     if (!options_.tourDir.isEmpty())
         return runTour(services_, splash, options_.tourDir);
     if (!runStartup(services_, splash))
         return 1;
+    if (options_.exitWhenPainted)
+        exitWhenPainted(*services_.windows.find(QStringLiteral("TfrmMain")));
     std::unique_ptr<Automation> automation;
     if (options_.automation)
         automation = std::make_unique<Automation>(services_, static_cast<ScriptedDialogs &>(*dialogs_),

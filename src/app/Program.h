@@ -21,6 +21,7 @@ struct ProgramOptions {
     QString tourDir;           // --tour DIR: save a picture of every window, then leave
     bool automation = false;   // --automation: commands on standard input
     bool virtualClock = false; // --virtual-clock: time passes only when told
+    bool exitWhenPainted = false; // --exit-when-painted: leave once the main menu is on screen
 };
 
 ProgramOptions parseProgramOptions(const QStringList &arguments);

@@ -3,6 +3,7 @@
 #include "app/AppWindow.h"
 #include "app/Tfrmsplash.h"
 #include "app/Windows.h"
+#include "app/platform/Log.h"
 
 const std::vector<StartupStep> &startupSteps()
 {
@@ -40,12 +41,14 @@ AppWindow *runStartup(Services &services, Tfrmsplash &splash)
     for (const StartupStep &step : startupSteps()) {
         if (step.progress > 0)
             splash.setProgress(step.progress);
-        services.windows.createLongLived(step.className);  // unknown classes are skipped
+        if (services.windows.createLongLived(step.className))  // unknown classes are skipped
+            qCDebug(lcLumikid) << "made" << step.className;
     }
     splash.setProgress(100);
     AppWindow *main = services.windows.find(QStringLiteral("TfrmMain"));
     if (main)
         main->showWindow();
     splash.hide();
+    qCDebug(lcLumikid) << "main window shown";
     return main;
 }

@@ -1,34 +1,50 @@
 #include "app/platform/Random.h"
 
 #include <QDateTime>
-#include <QRandomGenerator>
+#include <QElapsedTimer>
 
-SeededRandom::SeededRandom(quint32 seed) : engine_(seed) {}
+quint64 SeededRandom::next()
+{
+    quint64 z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+quint64 SeededRandom::below(quint64 range)
+{
+    const quint64 limit = std::numeric_limits<quint64>::max() - std::numeric_limits<quint64>::max() % range;
+    quint64 value;
+    do {
+        value = next();
+    } while (value >= limit);
+    return value % range;
+}
 
 int SeededRandom::draw(int n)
 {
     if (n <= 0)
         return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+    return int(below(quint64(n)));
 }
 
 int SeededRandom::draw(int a, int b)
 {
     if (a == b)
         return a;
-    const int low = std::min(a, b);
-    const int high = std::max(a, b);
-    return std::uniform_int_distribution<int>(low, high - 1)(engine_);
+    const qint64 low = std::min(a, b);
+    const qint64 high = std::max(a, b);
+    return int(low + qint64(below(quint64(high - low))));
 }
 
 void SeededRandom::reseed()
 {
-    // The clock alone repeats when two reseeds fall in the same millisecond;
-    // mixing in system entropy keeps successive questions apart.
-    seed(quint32(QDateTime::currentMSecsSinceEpoch()) ^ QRandomGenerator::system()->generate());
-}
-
-void SeededRandom::seed(quint32 value)
-{
-    engine_.seed(value);
+    // The wall clock alone repeats when two reseeds fall in the same
+    // millisecond: the monotonic nanoseconds and a count keep them apart.
+    static QElapsedTimer monotonic;
+    static quint64 count = 0;
+    if (!monotonic.isValid())
+        monotonic.start();
+    state_ = quint64(QDateTime::currentMSecsSinceEpoch()) * 0x2545F4914F6CDD1DULL
+        ^ quint64(monotonic.nsecsElapsed()) ^ (++count << 48);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QtGlobal>
-#include <random>
+#include <cstdint>
+#include <limits>
 
 // The program's one source of uniform random integers.
 //   draw(n)    : 0 .. n-1, and 0 when n <= 0
@@ -14,15 +15,20 @@ public:
     virtual void reseed() = 0;  // from the clock
 };
 
+// SplitMix64: tiny state, so reseeding before every question costs nothing.
 class SeededRandom : public RandomSource {
 public:
-    explicit SeededRandom(quint32 seed = 0);
+    explicit SeededRandom(quint64 seed = 0) : state_(seed) {}
 
     int draw(int n) override;
     int draw(int a, int b) override;
     void reseed() override;
-    void seed(quint32 value);
+    void seed(quint64 value) { state_ = value; }
 
 private:
-    std::mt19937 engine_;
+    // Uniform in 0 .. range-1, without modulo bias.
+    quint64 below(quint64 range);
+    quint64 next();
+
+    quint64 state_;
 };
