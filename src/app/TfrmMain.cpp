@@ -9,6 +9,8 @@
 #include "app/platform/MoviePath.h"
 #include "app/platform/Screen.h"
 #include "app/platform/Shell.h"
+#include "media/BackgroundMusic.h"
+#include "media/SoundEngine.h"
 
 #include <QCoreApplication>
 
@@ -118,12 +120,15 @@ void TfrmMain::sendProfileToMovie()
 
 void TfrmMain::checkSoundLibrary()
 {
-    // Filled in with the sound engine.
+    if (!SoundEngine::librariesUsable())
+        services.dialogs.message(nullptr, QStringLiteral("播放声音的库文件版本不合适!"), QStringLiteral("Error"),
+                                 MessageIcon::Error);
+    services.sound.init(44100);
 }
 
 void TfrmMain::startBackgroundMusic()
 {
-    // Filled in with the sound engine.
+    StartBackgroundMusic(services);
 }
 
 void TfrmMain::FormShow()
@@ -178,14 +183,17 @@ void TfrmMain::openWebPage()
 
 void TfrmMain::stopMusicChannel()
 {
+    services.sound.stop(services.state.MusicChannel);
 }
 
 void TfrmMain::musicOff()
 {
+    stopMusicChannel();
     services.state.MusicOn = 0;
 }
 
 void TfrmMain::musicOn()
 {
+    services.sound.play(services.state.MusicChannel);  // resumes where it stopped
     services.state.MusicOn = 1;
 }
