@@ -1,0 +1,158 @@
+import QtQuick
+
+// A big button a child can read without reading: a picture (an emoji, an
+// image, or drawn children) with a short label. A tap sends `command`.
+Item {
+    id: button
+
+    property string command
+    property string args
+    property string emoji
+    property url source
+    property string label
+    property color color: Theme.tile(0)
+    property color labelColor: shape === "round" ? Theme.ink : "white"
+    // "tile": a rounded card with the label inside it;
+    // "round": a disc with the label beneath it.
+    property string shape: "tile"
+    // A gentle idle bob of the picture; stagger bobDelay across a row.
+    property bool bob: false
+    property int bobDelay: 0
+    // Drawn pictures go here, filling the picture area.
+    default property alias picture: slot.data
+    readonly property alias pressed: area.pressed
+    readonly property Item pictureArea: slot
+
+    signal clicked
+
+    objectName: command
+    implicitWidth: shape === "round" ? 76 : 180
+    implicitHeight: shape === "round" ? 96 : 110
+    opacity: enabled ? 1 : 0.45
+
+    readonly property bool round: shape === "round"
+    readonly property real labelSpace: label === "" ? 0 : height * (round ? 0.26 : 0.28)
+    readonly property real disc: Math.min(width, height - labelSpace)
+
+    Item {
+        id: body
+        anchors.fill: parent
+        scale: area.pressed ? 0.9 : 1
+        transform: Translate { id: lift }
+        Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack; easing.overshoot: 3 } }
+
+        // Shadow, then the face.
+        Rectangle {
+            x: face.x
+            y: face.y + face.height * 0.06
+            width: face.width
+            height: face.height
+            radius: face.radius
+            color: Qt.darker(button.color, 1.35)
+            opacity: 0.55
+        }
+        Rectangle {
+            id: face
+            x: button.round ? (button.width - button.disc) / 2 : 0
+            width: button.round ? button.disc : button.width
+            height: button.round ? button.disc : button.height * 0.95
+            radius: button.round ? width / 2 : Math.min(width, height) * 0.2
+            border.color: "white"
+            border.width: Math.max(2, Math.min(width, height) * 0.035)
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.lighter(button.color, 1.18) }
+                GradientStop { position: 1; color: button.color }
+            }
+            // A soft gloss across the top.
+            Rectangle {
+                x: parent.width * 0.08
+                y: parent.height * 0.06
+                width: parent.width * 0.84
+                height: parent.height * (button.round ? 0.36 : 0.26)
+                radius: button.round ? height / 2 : parent.radius * 0.6
+                color: "white"
+                opacity: 0.18
+            }
+        }
+
+        Item {
+            id: slot
+            readonly property real bobOffset: bobber.running ? bobber.offset : 0
+            x: face.x + face.width * 0.1
+            width: face.width * 0.8
+            y: face.y + face.height * (button.round ? 0.1 : 0.05) + bobOffset
+            height: button.round ? face.height * 0.8 : (face.height - button.labelSpace) * 0.95
+
+            Text {
+                anchors.fill: parent
+                visible: button.emoji !== ""
+                text: button.emoji
+                font.family: Theme.emojiFont
+                font.pixelSize: Math.max(1, Math.min(height, width) * 0.9)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            Image {
+                anchors.fill: parent
+                visible: button.source.toString() !== ""
+                source: button.source
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
+        }
+
+        Text {
+            visible: button.label !== ""
+            x: button.round ? 0 : face.width * 0.06
+            width: button.round ? button.width : face.width * 0.88
+            y: button.round ? face.y + face.height + button.labelSpace * 0.04
+                            : face.height - button.labelSpace - face.height * 0.04
+            height: button.labelSpace
+            text: button.label
+            color: button.labelColor
+            style: Text.Outline
+            styleColor: button.round ? "white" : Qt.darker(button.color, 1.5)
+            font.family: Theme.textFont
+            font.bold: true
+            font.pixelSize: Math.max(1, height * 0.72)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // Idle bob: up and down by a few units, forever.
+    QtObject {
+        id: bobber
+        property real offset: 0
+        readonly property bool running: button.bob && button.visible
+    }
+    SequentialAnimation {
+        running: bobber.running
+        loops: Animation.Infinite
+        PauseAnimation { duration: button.bobDelay }
+        NumberAnimation { target: bobber; property: "offset"; to: -button.height * 0.04; duration: 900; easing.type: Easing.InOutSine }
+        NumberAnimation { target: bobber; property: "offset"; to: 0; duration: 900; easing.type: Easing.InOutSine }
+    }
+
+    // A little jump after a tap.
+    SequentialAnimation {
+        id: hop
+        NumberAnimation { target: lift; property: "y"; to: -button.height * 0.06; duration: 110; easing.type: Easing.OutQuad }
+        NumberAnimation { target: lift; property: "y"; to: 0; duration: 260; easing.type: Easing.OutBounce }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: button.enabled
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            hop.restart()
+            if (button.command !== "")
+                movie.command(button.command, button.args)
+            button.clicked()
+        }
+    }
+}

@@ -1,0 +1,303 @@
+#include "media/MovieEngine.h"
+#include "media/MovieView.h"
+
+#include "TestServices.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct ManifestEntry {
+    QString source;
+    QString target;  // below Data
+};
+
+void PrintTo(const ManifestEntry &entry, std::ostream *out)
+{
+    *out << entry.target.toStdString();
+}
+
+std::vector<ManifestEntry> readManifest()
+{
+    std::vector<ManifestEntry> entries;
+    QFile file(QStringLiteral(LUMIKID_MOVIE_MANIFEST));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).section(u'#', 0, 0).simplified();
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() == 2)
+            entries.push_back({fields[0], fields[1]});
+    }
+    return entries;
+}
+
+// Collects warnings while a test runs.
+struct WarningCatcher {
+    WarningCatcher()
+    {
+        warnings().clear();
+        previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher() { qInstallMessageHandler(previous); }
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings() << text;
+    }
+    static QStringList &warnings()
+    {
+        static QStringList list;
+        return list;
+    }
+    QtMessageHandler previous;
+};
+
+void collect(QQuickItem *item, QList<QQuickItem *> &into)
+{
+    into << item;
+    for (QQuickItem *child : item->childItems())
+        collect(child, into);
+}
+
+bool isButton(const QQuickItem *item)
+{
+    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass()) {
+        const QByteArray name = type->className();
+        if (name.startsWith("PictureButton_QMLTYPE") || name.startsWith("AnswerTile_QMLTYPE"))
+            return true;
+    }
+    return false;
+}
+
+struct MovieFixture {
+    TestServices t;
+    MovieEngine engine{t.data};
+    MovieViewFactory factory{engine};
+    QWidget window;
+    WarningCatcher catcher;
+    MovieView *movie = nullptr;
+    QQuickWidget *surface = nullptr;
+    QStringList commands;
+
+    MovieView *open(const QString &target, QSize area = {1280, 800})
+    {
+        delete movie;
+        window.resize(area);
+        movie = static_cast<MovieView *>(factory.create(&window));
+        movie->setBounds(0, 0, area.width(), area.height());
+        QObject::connect(movie, &Movie::FSCommand, [this](const QString &command, const QString &) {
+            commands << command;
+        });
+        window.show();
+        movie->PutMovie(QStringLiteral(LUMIKID_BUILD_DATA_DIR "/") + target);
+        surface = movie->findChild<QQuickWidget *>();
+        settle();
+        return movie;
+    }
+
+    // Lays out positioners and bindings as a painted frame would.
+    void settle() { surface->grabFramebuffer(); }
+
+    QList<QQuickItem *> items() const
+    {
+        QList<QQuickItem *> all;
+        if (movie && movie->rootItem())
+            collect(movie->rootItem(), all);
+        return all;
+    }
+
+    QList<QQuickItem *> buttons() const
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *item : items())
+            if (item->isVisible() && isButton(item))
+                found << item;
+        return found;
+    }
+
+    QQuickItem *find(const QString &objectName) const
+    {
+        for (QQuickItem *item : items())
+            if (item->objectName() == objectName)
+                return item;
+        return nullptr;
+    }
+
+    QRectF onScreen(QQuickItem *item) const { return item->mapRectToScene(item->boundingRect()); }
+
+    // The commands one click at the item's centre sends.
+    QStringList click(QQuickItem *item)
+    {
+        commands.clear();
+        QTest::mouseClick(surface, Qt::LeftButton, {}, onScreen(item).center().toPoint());
+        settle();
+        return std::exchange(commands, {});
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (QQuickItem *item : items()) {
+            const QVariant text = item->property("text");
+            if (item->isVisible() && text.typeId() == QMetaType::QString && !text.toString().isEmpty())
+                texts << text.toString();
+        }
+        return texts;
+    }
+
+    QString warnings() const { return WarningCatcher::warnings().join(u'\n'); }
+};
+
+class EveryMovie : public ::testing::TestWithParam<ManifestEntry>, public MovieFixture {};
+
+TEST_P(EveryMovie, LoadsWithoutWarningsAndKeepsItsButtonsInsideAnyArea)
+{
+    for (const QSize area : {QSize(1280, 800), QSize(768, 457), QSize(1920, 1080), QSize(427, 240)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
+        open(GetParam().target, area);
+        ASSERT_NE(movie->rootItem(), nullptr);
+        for (int frame = 0; frame < 3; ++frame)
+            movie->TCallFrame(QStringLiteral("_root"), frame);
+        movie->GotoFrame(0);
+        settle();
+        const QRectF shown(QPointF(0, 0), QSizeF(area));
+        for (QQuickItem *button : buttons())
+            EXPECT_TRUE(shown.contains(onScreen(button))) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// At 1280 x 800 a finger finds every button, and each sends the command it
+// shows; a button under another item would send nothing.
+TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
+{
+    open(GetParam().target);
+    movie->TCallFrame(QStringLiteral("_root"), 1);
+    settle();
+    for (QQuickItem *button : buttons()) {
+        const QString name = button->objectName();
+        EXPECT_GE(onScreen(button).height(), 96.0) << name.toStdString();
+        const QString command = button->property("command").toString();
+        EXPECT_EQ(click(button), QStringList(command)) << name.toStdString();
+    }
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Manifest, EveryMovie, ::testing::ValuesIn(readManifest()),
+                         [](const ::testing::TestParamInfo<ManifestEntry> &info) {
+                             return info.param.source.section(u'.', 0, 0).toStdString();
+                         });
+
+class MainMenu : public ::testing::Test, public MovieFixture {
+protected:
+    // What the main window sets before it calls frame 1.
+    void openAsTheMainWindowDoes(const QString &fullScreen = QStringLiteral("true"))
+    {
+        open(QStringLiteral("DLL/DFS.dll"));
+        movie->SetVariable("str_selfimg", "");
+        movie->SetVariable("bFullScreen", fullScreen);
+        movie->SetVariable("str_name", "");
+        movie->SetVariable("str_age", "");
+        movie->SetVariable("str_love", "");
+        movie->SetVariable("strbq", "无广告，精品启蒙学习平台");
+        movie->TCallFrame("_root", 1);
+        settle();
+    }
+};
+
+TEST_F(MainMenu, EachButtonSendsTheCommandOfTheMenuTable)
+{
+    const struct {
+        const char *button;
+        const char *command;
+    } table[] = {
+        {"btnKTRW", "btnKTRW"},   {"btnYWTD", "btnYWTD"},   {"btnSXLY", "btnSXLY"},
+        {"btnYYGJ", "btnYYGJ"},   {"btnYZXLY", "btnYZXLY"}, {"btnWSQQS", "btnWSQQS"},
+        {"btnZSDKT", "btnZSDKT"}, {"btnMusic", "btnMusic"}, {"btnzhlx", "btnzhlx"},
+        {"card", "btnDTT"},       {"btnset", "btnset"},     {"btnWeb", "btnWeb"},
+        {"btnExit", "btnExit"},   {"music", "btnCloseMusic"}, {"screen", "btnNotFull"},
+    };
+    openAsTheMainWindowDoes();
+    for (const auto &row : table) {
+        QQuickItem *button = find(QString::fromLatin1(row.button));
+        ASSERT_NE(button, nullptr) << row.button;
+        EXPECT_EQ(click(button), QStringList(QString::fromLatin1(row.command))) << row.button;
+    }
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(MainMenu, MusicAndScreenButtonsFollowTheirState)
+{
+    const struct {
+        const char *fullScreen;
+        const char *button;
+        QStringList commands;  // one click each
+    } cases[] = {
+        {"true", "music", {"btnCloseMusic", "btnOpenMusic", "btnCloseMusic"}},
+        {"true", "screen", {"btnNotFull", "btnFull", "btnNotFull"}},
+        {"false", "screen", {"btnFull", "btnNotFull"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " bFullScreen=" + c.fullScreen);
+        openAsTheMainWindowDoes(QString::fromLatin1(c.fullScreen));
+        QStringList sent;
+        for (int i = 0; i < c.commands.size(); ++i)
+            sent += click(find(QString::fromLatin1(c.button)));
+        EXPECT_EQ(sent, c.commands);
+    }
+}
+
+TEST_F(MainMenu, FrameOneShowsTheProfileAndTheSlogan)
+{
+    QImage face(40, 40, QImage::Format_RGB32);
+    face.fill(Qt::magenta);
+    QByteArray png;
+    QBuffer buffer(&png);
+    face.save(&buffer, "PNG");
+    t.writeFile("Data/self/me.png", png);
+    const QString picture = engine.appPath() + "Data/self/me.png";
+
+    open(QStringLiteral("DLL/DFS.dll"));
+    movie->SetVariable("str_selfimg", picture);
+    movie->SetVariable("bFullScreen", "true");
+    movie->SetVariable("str_name", "小明");
+    movie->SetVariable("str_age", "5岁");
+    movie->SetVariable("str_love", "画画");
+    movie->SetVariable("strbq", "快乐学习");
+    settle();
+    EXPECT_FALSE(shownTexts().contains("小明"));
+
+    movie->TCallFrame("_root", 1);
+    settle();
+    const QStringList texts = shownTexts();
+    for (const char *expected : {"小明", "5岁", "画画", "快乐学习"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(expected))) << expected << " in " << texts.join(u'|').toStdString();
+    QQuickItem *portrait = find("portrait");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->property("source").toUrl(), engine.localUrl(picture));
+    EXPECT_EQ(portrait->property("status").toInt(), 1);  // Image.Ready
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(MainMenu, AnEmptyProfileShowsNoStrayText)
+{
+    openAsTheMainWindowDoes();
+    for (const QString &text : shownTexts())
+        EXPECT_FALSE(text.contains("undefined") || text.contains("null")) << text.toStdString();
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+} // namespace
