@@ -19,29 +19,38 @@ inline void PrintTo(const QString &text, std::ostream *out)
 
 namespace {
 
-struct ManifestEntry {
-    QString source;
-    QString target;  // below Data
-};
-
-void PrintTo(const ManifestEntry &entry, std::ostream *out)
+QString dataFile(const QString &target)
 {
-    *out << entry.target.toStdString();
+    return QStringLiteral(LUMIKID_BUILD_DATA_DIR "/") + target;
 }
 
-std::vector<ManifestEntry> readManifest()
+const QString toolkitFixture = QStringLiteral(LUMIKID_TEST_DIR "/movies/fixtures/Toolkit.qml");
+
+struct MovieFile {
+    QString name;
+    QString path;
+};
+
+void PrintTo(const MovieFile &file, std::ostream *out)
 {
-    std::vector<ManifestEntry> entries;
-    QFile file(QStringLiteral(LUMIKID_MOVIE_MANIFEST));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entries;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).section(u'#', 0, 0).simplified();
-        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-        if (fields.size() == 2)
-            entries.push_back({fields[0], fields[1]});
+    *out << file.path.toStdString();
+}
+
+// Every movie the manifest copies into Data, and the toolkit fixture.
+std::vector<MovieFile> movieFiles()
+{
+    std::vector<MovieFile> files;
+    QFile manifest(QStringLiteral(LUMIKID_MOVIE_MANIFEST));
+    if (manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!manifest.atEnd()) {
+            const QString line = QString::fromUtf8(manifest.readLine()).section(u'#', 0, 0).simplified();
+            const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+            if (fields.size() == 2)
+                files.push_back({fields[0].section(u'.', 0, 0), dataFile(fields[1])});
+        }
     }
-    return entries;
+    files.push_back({QStringLiteral("ToolkitFixture"), toolkitFixture});
+    return files;
 }
 
 // Collects warnings while a test runs.
@@ -92,7 +101,7 @@ struct MovieFixture {
     QQuickWidget *surface = nullptr;
     QStringList commands;
 
-    MovieView *open(const QString &target, QSize area = {1280, 800})
+    MovieView *open(const QString &path, QSize area = {1280, 800})
     {
         delete movie;
         window.resize(area);
@@ -102,7 +111,7 @@ struct MovieFixture {
             commands << command;
         });
         window.show();
-        movie->PutMovie(QStringLiteral(LUMIKID_BUILD_DATA_DIR "/") + target);
+        movie->PutMovie(path);
         surface = movie->findChild<QQuickWidget *>();
         settle();
         return movie;
@@ -161,13 +170,13 @@ struct MovieFixture {
     QString warnings() const { return WarningCatcher::warnings().join(u'\n'); }
 };
 
-class EveryMovie : public ::testing::TestWithParam<ManifestEntry>, public MovieFixture {};
+class EveryMovie : public ::testing::TestWithParam<MovieFile>, public MovieFixture {};
 
 TEST_P(EveryMovie, LoadsWithoutWarningsAndKeepsItsButtonsInsideAnyArea)
 {
     for (const QSize area : {QSize(1280, 800), QSize(768, 457), QSize(1920, 1080), QSize(427, 240)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
-        open(GetParam().target, area);
+        open(GetParam().path, area);
         ASSERT_NE(movie->rootItem(), nullptr);
         for (int frame = 0; frame < 3; ++frame)
             movie->TCallFrame(QStringLiteral("_root"), frame);
@@ -184,7 +193,7 @@ TEST_P(EveryMovie, LoadsWithoutWarningsAndKeepsItsButtonsInsideAnyArea)
 // shows; a button under another item would send nothing.
 TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
 {
-    open(GetParam().target);
+    open(GetParam().path);
     movie->TCallFrame(QStringLiteral("_root"), 1);
     settle();
     for (QQuickItem *button : buttons()) {
@@ -196,17 +205,52 @@ TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Manifest, EveryMovie, ::testing::ValuesIn(readManifest()),
-                         [](const ::testing::TestParamInfo<ManifestEntry> &info) {
-                             return info.param.source.section(u'.', 0, 0).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Movies, EveryMovie, ::testing::ValuesIn(movieFiles()),
+                         [](const ::testing::TestParamInfo<MovieFile> &info) { return info.param.name.toStdString(); });
+
+class Toolkit : public ::testing::Test, public MovieFixture {};
+
+TEST_F(Toolkit, FramesRunTheirActionsForTheirTimelineOnly)
+{
+    open(toolkitFixture);
+    movie->TCallFrame("_root", 1);
+    EXPECT_EQ(movie->GetVariable("ran"), "1");
+    movie->GotoFrame(2);
+    EXPECT_EQ(movie->GetVariable("ran"), "2");
+    movie->TCallFrame("other", 1);
+    EXPECT_EQ(movie->GetVariable("ran"), "2");
+}
+
+// Each piece's own actions run without a warning, and counters follow the
+// variables the host sets.
+TEST_F(Toolkit, PiecesPlayTheirEffectsAndCountersFollowTheHost)
+{
+    open(toolkitFixture);
+    movie->SetVariable("txt_right", "4");
+    settle();
+    EXPECT_EQ(find("right")->property("value").toString(), "4");
+    EXPECT_EQ(find("wrong")->property("value").toString(), "0");
+
+    QMetaObject::invokeMethod(find("three"), "showRight");
+    QMetaObject::invokeMethod(find("word"), "showWrong");
+    QMetaObject::invokeMethod(find("countdown"), "start", Q_ARG(QVariant, 5));
+    QMetaObject::invokeMethod(find("praise"), "start", Q_ARG(QVariant, QStringLiteral("好！")));
+    settle();
+    EXPECT_EQ(find("three")->property("mark").toString(), "right");
+    EXPECT_EQ(find("word")->property("mark").toString(), "wrong");
+    EXPECT_EQ(find("countdown")->property("remaining").toInt(), 5);
+    EXPECT_TRUE(find("countdown")->property("running").toBool());
+    EXPECT_TRUE(find("praise")->isVisible());
+    EXPECT_TRUE(shownTexts().contains("好！"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
 
 class MainMenu : public ::testing::Test, public MovieFixture {
 protected:
     // What the main window sets before it calls frame 1.
     void openAsTheMainWindowDoes(const QString &fullScreen = QStringLiteral("true"))
     {
-        open(QStringLiteral("DLL/DFS.dll"));
+        open(dataFile("DLL/DFS.dll"));
         movie->SetVariable("str_selfimg", "");
         movie->SetVariable("bFullScreen", fullScreen);
         movie->SetVariable("str_name", "");
@@ -270,7 +314,7 @@ TEST_F(MainMenu, FrameOneShowsTheProfileAndTheSlogan)
     t.writeFile("Data/self/me.png", png);
     const QString picture = engine.appPath() + "Data/self/me.png";
 
-    open(QStringLiteral("DLL/DFS.dll"));
+    open(dataFile("DLL/DFS.dll"));
     movie->SetVariable("str_selfimg", picture);
     movie->SetVariable("bFullScreen", "true");
     movie->SetVariable("str_name", "小明");
