@@ -3,6 +3,7 @@
 #include "app/Services.h"
 #include "app/platform/Timer.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -37,6 +38,9 @@ public:
     // Parameters an opener hands over.
     QString hint;
     int tag = 0;
+    // The window that opened this one and hid itself at once, to be shown
+    // again when this one closes; null when the opener slid off-screen.
+    QPointer<AppWindow> hiddenOpener;
 
 signals:
     void shown(AppWindow *window);

@@ -24,6 +24,7 @@ protected:
     using Handler = std::function<void(const QString &args)>;
     // Fills commands_; called once from the constructor of each window.
     void setCommands(QHash<QString, Handler> commands) { commands_ = std::move(commands); }
+    void addCommand(const QString &command, Handler handler) { commands_.insert(command, std::move(handler)); }
     // Commands are compared after lowering their case.
     void setCommandsCaseInsensitive(bool insensitive) { caseInsensitive_ = insensitive; }
 

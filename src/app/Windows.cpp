@@ -59,6 +59,15 @@ AppWindow *Windows::find(const QString &className) const
     return longLived_.value(className).data();
 }
 
+AppWindow *Windows::findShown(const QString &className) const
+{
+    for (auto it = shownOrder_.crbegin(); it != shownOrder_.crend(); ++it) {
+        if (*it && (*it)->className() == className)
+            return it->data();
+    }
+    return find(className);
+}
+
 AppWindow *Windows::createNew(const QString &className)
 {
     AppWindow *window = make(className);

@@ -30,6 +30,9 @@ public:
     AppWindow *createLongLived(const QString &className);
     // The long-lived window of that class.
     AppWindow *find(const QString &className) const;
+    // The live window of that class shown last (long-lived or not), else the
+    // long-lived one.
+    AppWindow *findShown(const QString &className) const;
     // A new window that frees itself when it closes.
     AppWindow *createNew(const QString &className);
 

@@ -1,7 +1,10 @@
 #include "app/platform/Dialogs.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QWidget>
 
 QString messageIconName(MessageIcon icon)
 {
@@ -70,6 +73,28 @@ QString QtDialogs::openPicture(QWidget *parent)
                                         QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"));
 }
 
+void QtDialogs::showModal(QWidget &window, const QString &)
+{
+    struct HideWatch : QObject {
+        QEventLoop loop;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Hide)
+                loop.quit();
+            return false;
+        }
+    } watch;
+    window.installEventFilter(&watch);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (window.isVisible())
+        watch.loop.exec();
+    window.removeEventFilter(&watch);
+    window.setWindowModality(Qt::NonModal);
+}
+
 MessageAnswer ScriptedDialogs::message(QWidget *, const QString &text, const QString &title,
                                        MessageIcon icon, MessageButtons buttons)
 {
@@ -85,6 +110,11 @@ MessageAnswer ScriptedDialogs::message(QWidget *, const QString &text, const QSt
 QString ScriptedDialogs::openPicture(QWidget *)
 {
     return pictures_.isEmpty() ? QString() : pictures_.takeFirst();
+}
+
+void ScriptedDialogs::showModal(QWidget &window, const QString &summary)
+{
+    shown_.append({window.windowTitle(), MessageIcon::None, summary, MessageButtons::Ok});
 }
 
 QList<MessageBoxRecord> ScriptedDialogs::takeShown()

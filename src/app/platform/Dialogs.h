@@ -27,6 +27,9 @@ public:
                                   MessageIcon icon, MessageButtons buttons = MessageButtons::Ok) = 0;
     // Empty when the dialog was cancelled.
     virtual QString openPicture(QWidget *parent) = 0;
+    // Shows a window of ours modally and returns when it is hidden; summary
+    // says what it shows, for the record.
+    virtual void showModal(QWidget &window, const QString &summary) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -34,6 +37,7 @@ public:
     MessageAnswer message(QWidget *parent, const QString &text, const QString &title,
                           MessageIcon icon, MessageButtons buttons) override;
     QString openPicture(QWidget *parent) override;
+    void showModal(QWidget &window, const QString &summary) override;
 };
 
 // Records every box and answers as told: positive (OK/Yes) unless told to
@@ -43,6 +47,8 @@ public:
     MessageAnswer message(QWidget *parent, const QString &text, const QString &title,
                           MessageIcon icon, MessageButtons buttons) override;
     QString openPicture(QWidget *parent) override;
+    // Records the window as a box and returns at once, as if it was closed.
+    void showModal(QWidget &window, const QString &summary) override;
 
     void answerPositively(bool positive) { positive_ = positive; }
     void setPicturesToPick(const QStringList &paths) { pictures_ = paths; }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/ModuleWindow.h"
+#include "media/SoundEngine.h"
+
+// The guessing game: a picture game with praise on a sound stream of its
+// own, so that it never cuts off the voice or the music.
+class Tfrm_PubForm : public ModuleWindow {
+    Q_OBJECT
+public:
+    explicit Tfrm_PubForm(Services &services);
+    ~Tfrm_PubForm() override;
+
+    // The praise file played last, for the record.
+    QString lastPraise() const { return lastPraise_; }
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(CloseAction &action) override;
+
+private:
+    void praise();
+
+    SoundHandle stream_ = 0;
+    QString lastPraise_;
+};
