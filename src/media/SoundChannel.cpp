@@ -23,7 +23,9 @@ void SoundChannel::mixInto(float *mix, int frames, int outputRate)
     const std::int64_t decoded = s.decoded();
     const std::int64_t length = s.length();
     const bool wraps = loop && complete && length > 0;
-    const double step = double(s.rate()) / outputRate;
+    const int rate = s.rate();
+    if (phase >= outputRate)
+        phase = 0;  // the output rate changed
     const int right = s.channels() > 1 ? 1 : 0;  // mono plays on both sides
 
     // Frames before the start repeat the first; frames past the end are
@@ -49,7 +51,7 @@ void SoundChannel::mixInto(float *mix, int frames, int outputRate)
         playing = false;
         ended = true;
         position = length;
-        fraction = 0;
+        phase = 0;
         return true;
     };
 
@@ -58,16 +60,15 @@ void SoundChannel::mixInto(float *mix, int frames, int outputRate)
             return;
         if (!complete && position + 2 >= decoded)
             return;
-        const float t = float(fraction);
+        const float t = float(phase) / float(outputRate);
         for (int side = 0; side < 2; ++side) {
             const int channel = side == 0 ? 0 : right;
             mix[2 * i + side] += interpolate(sample(position - 1, channel), sample(position, channel),
                                              sample(position + 1, channel), sample(position + 2, channel), t);
         }
-        fraction += step;
-        const auto whole = std::int64_t(fraction);
-        position += whole;
-        fraction -= double(whole);
+        phase += rate;
+        position += phase / outputRate;
+        phase %= outputRate;
     }
     atEnd();
 }

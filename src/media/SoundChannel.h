@@ -11,9 +11,10 @@ class SoundStream;
 struct SoundChannel {
     std::shared_ptr<SoundStream> stream;
     std::int64_t position = 0;
-    // How far between `position` and the next frame the mix has got, when
-    // the stream's rate differs from the output's.
-    double fraction = 0;
+    // How far between `position` and the next frame the mix has got, in
+    // units of 1/output rate, when the stream's rate differs from the
+    // output's. Whole numbers, so that positions never drift.
+    int phase = 0;
     bool playing = false;
     bool loop = false;
     // Ran to its end without looping: the position stays at the end.

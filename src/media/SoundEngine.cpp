@@ -20,15 +20,16 @@ constexpr int kBytesPerSample = 2;
 // How far the decoder keeps ahead of each stream's position.
 constexpr int kDecodeAheadSeconds = 2;
 
-// Music and a voice together can pass full scale: bend the top fifth
-// smoothly towards it instead of clipping.
+// Music and a voice together can pass full scale: bend the top tenth
+// smoothly towards it instead of clipping. Below that, samples pass
+// unchanged.
 inline std::int16_t toOutput(float x)
 {
-    constexpr float knee = 0.8f;
+    constexpr float knee = 0.9f;
     const float magnitude = std::fabs(x);
     if (magnitude > knee)
         x = std::copysign(knee + (1.0f - knee) * std::tanh((magnitude - knee) / (1.0f - knee)), x);
-    return std::int16_t(std::lrint(x * 32767.0f));
+    return std::int16_t(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L));
 }
 
 void SDLCALL fillDevice(void *engine, Uint8 *out, int bytes)
@@ -209,7 +210,7 @@ bool SoundEngine::play(SoundHandle handle)
         if (channel->ended) {
             channel->ended = false;
             channel->position = 0;
-            channel->fraction = 0;
+            channel->phase = 0;
         }
         channel->playing = true;
         decodeLater = !channel->stream->complete();
@@ -266,7 +267,7 @@ bool SoundEngine::setPosition(SoundHandle handle, std::int64_t bytes)
         if (bytes < 0 || frame > channel->stream->length())
             return fail(SoundError::Position);
         channel->position = frame;
-        channel->fraction = 0;
+        channel->phase = 0;
         channel->ended = false;
         decodeLater = !channel->stream->complete();
     }
