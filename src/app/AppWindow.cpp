@@ -46,7 +46,7 @@ void AppWindow::showWindow()
 
 bool AppWindow::isOffScreen() const
 {
-    return frameGeometry().right() < 0;
+    return geometry().right() < 0;  // what shows, whatever the frame
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)
