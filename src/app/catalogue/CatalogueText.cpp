@@ -29,7 +29,7 @@ QString EncodeText(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    QStringEncoder toUtf8(QStringEncoder::Utf8);
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     const QByteArray bytes = toUtf8.encode(text);
     if (toUtf8.hasError())
         return text;
