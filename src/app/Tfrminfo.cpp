@@ -35,6 +35,7 @@ QPixmap drawPicture()
     QFont emoji(QStringLiteral("Noto Color Emoji"));
     emoji.setPixelSize(108);
     p.setFont(emoji);
+    p.setPen(Qt::black);  // text, colour glyphs included, is drawn with the pen
     p.drawText(QRectF(30, 70, 200, 150), Qt::AlignCenter, QStringLiteral("🦉"));
 
     QFont text(QStringLiteral("Noto Sans CJK SC"));
