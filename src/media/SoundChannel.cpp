@@ -60,15 +60,25 @@ void SoundChannel::mixInto(float *mix, int frames, int outputRate)
             return;
         if (!complete && position + 2 >= decoded)
             return;
+        float gain = 1.0f;
+        const bool fading = fadeOut > 0;
+        if (fading)
+            gain = float(fadeOut--) / kFadeFrames;
+        else if (fadeIn > 0)
+            gain = 1.0f - float(fadeIn--) / kFadeFrames;
         const float t = float(phase) / float(outputRate);
         for (int side = 0; side < 2; ++side) {
             const int channel = side == 0 ? 0 : right;
-            mix[2 * i + side] += interpolate(sample(position - 1, channel), sample(position, channel),
-                                             sample(position + 1, channel), sample(position + 2, channel), t);
+            mix[2 * i + side] += gain * interpolate(sample(position - 1, channel), sample(position, channel),
+                                                    sample(position + 1, channel), sample(position + 2, channel), t);
         }
         phase += rate;
         position += phase / outputRate;
         phase %= outputRate;
+        if (fading && fadeOut == 0) {
+            playing = false;  // faded out
+            return;
+        }
     }
     atEnd();
 }

@@ -19,9 +19,15 @@ struct SoundChannel {
     bool loop = false;
     // Ran to its end without looping: the position stays at the end.
     bool ended = false;
+    // Output frames left of a fade in (resuming mid-sound) or a fade out
+    // (cut off while sounding): a jump to or from silence would click.
+    int fadeIn = 0;
+    int fadeOut = 0;
+    static constexpr int kFadeFrames = 128;  // 2.9 ms at 44,100 Hz
 
     // Adds `frames` frames of stereo at `outputRate` to `mix`, converting
     // the rate with cubic interpolation. A stream that is not looping stops
-    // at its end; where the decoder is behind, the stream waits silently.
+    // at its end, and one fading out stops when faded; where the decoder is
+    // behind, the stream waits silently.
     void mixInto(float *mix, int frames, int outputRate);
 };

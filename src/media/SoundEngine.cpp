@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sndfile.h>
 
 namespace {
@@ -177,15 +178,39 @@ SoundHandle SoundEngine::createStream(const QString &path)
     return handle;
 }
 
+// A sounding channel fades out instead of stopping dead; a channel that was
+// itself fading in starts its fade out from where that got to.
+void SoundEngine::fadeOut(std::unique_ptr<SoundChannel> channel)
+{
+    if (!channel->playing)
+        return;
+    channel->fadeOut = SoundChannel::kFadeFrames - channel->fadeIn;
+    channel->fadeIn = 0;
+    if (channel->fadeOut > 0)
+        fading_.push_back(std::move(channel));
+}
+
+void SoundEngine::collectFaded(std::vector<std::unique_ptr<SoundChannel>> &done)
+{
+    const auto faded = std::stable_partition(fading_.begin(), fading_.end(), [](const auto &c) { return c->playing; });
+    std::move(faded, fading_.end(), std::back_inserter(done));
+    fading_.erase(faded, fading_.end());
+}
+
 bool SoundEngine::freeStream(SoundHandle handle)
 {
-    std::unique_ptr<SoundChannel> gone;  // let go outside the lock
+    std::vector<std::unique_ptr<SoundChannel>> gone;  // let go outside the lock
     std::lock_guard lock(mutex_);
+    collectFaded(gone);
     const auto found = channels_.find(handle);
     if (found == channels_.end())
         return fail(SoundError::Handle);
-    gone = std::move(found->second);
+    std::unique_ptr<SoundChannel> channel = std::move(found->second);
     channels_.erase(found);
+    if (channel->playing)
+        fadeOut(std::move(channel));
+    else
+        gone.push_back(std::move(channel));
     return true;
 }
 
@@ -212,6 +237,8 @@ bool SoundEngine::play(SoundHandle handle)
             channel->position = 0;
             channel->phase = 0;
         }
+        if (!channel->playing && (channel->position > 0 || channel->phase > 0))
+            channel->fadeIn = SoundChannel::kFadeFrames;
         channel->playing = true;
         decodeLater = !channel->stream->complete();
     }
@@ -222,11 +249,16 @@ bool SoundEngine::play(SoundHandle handle)
 
 bool SoundEngine::stop(SoundHandle handle)
 {
+    std::vector<std::unique_ptr<SoundChannel>> gone;
     std::lock_guard lock(mutex_);
+    collectFaded(gone);
     SoundChannel *channel = find(handle);
     if (!channel)
         return false;
+    // The channel keeps its place; a copy of it sounds on while fading out.
+    fadeOut(std::make_unique<SoundChannel>(*channel));
     channel->playing = false;
+    channel->fadeIn = 0;
     return true;
 }
 
@@ -266,6 +298,10 @@ bool SoundEngine::setPosition(SoundHandle handle, std::int64_t bytes)
         const std::int64_t frame = bytes / (channel->stream->channels() * kBytesPerSample);
         if (bytes < 0 || frame > channel->stream->length())
             return fail(SoundError::Position);
+        if (channel->playing) {
+            fadeOut(std::make_unique<SoundChannel>(*channel));
+            channel->fadeIn = SoundChannel::kFadeFrames;
+        }
         channel->position = frame;
         channel->phase = 0;
         channel->ended = false;
@@ -305,6 +341,10 @@ void SoundEngine::render(std::int16_t *out, int frames)
         const int n = std::min(frames, kBlock);
         std::fill(mix, mix + 2 * n, 0.0f);
         for (const auto &[handle, channel] : channels_) {
+            if (channel->playing)
+                channel->mixInto(mix, n, outputRate_);
+        }
+        for (const auto &channel : fading_) {
             if (channel->playing)
                 channel->mixInto(mix, n, outputRate_);
         }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 struct SoundChannel;
 class SoundDecoder;
@@ -80,12 +81,17 @@ public:
 
 private:
     SoundChannel *find(SoundHandle handle) const;
+    void fadeOut(std::unique_ptr<SoundChannel> channel);
+    void collectFaded(std::vector<std::unique_ptr<SoundChannel>> &done);
     bool fail(SoundError error) const;
     bool openDevice(int frequency);
     void wakeDecoder();
 
     mutable std::mutex mutex_;  // the channels, shared with the audio callback
     std::unordered_map<SoundHandle, std::unique_ptr<SoundChannel>> channels_;
+    // Stopped or freed while sounding: they fade out, then the user-interface
+    // thread lets them go, so that the callback never frees memory.
+    std::vector<std::unique_ptr<SoundChannel>> fading_;
     SoundHandle lastHandle_ = 0;
     mutable SoundError error_ = SoundError::None;
     std::uint32_t device_ = 0;

@@ -1,4 +1,5 @@
 #include "media/SoundEngine.h"
+#include "media/SoundChannel.h"
 
 #include "SoundFixtures.h"
 
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <numbers>
 
 namespace {
 
@@ -20,6 +22,7 @@ struct SoundEngineTest : ::testing::Test {
         return out;
     }
     static std::int64_t bytes(const Tone &tone, std::int64_t frames) { return frames * tone.channels * 2; }
+    static constexpr int kFade = SoundChannel::kFadeFrames;
 
     QTemporaryDir dir;
     SoundEngine engine;  // no device: these tests drive the mixer
@@ -128,16 +131,47 @@ TEST_F(SoundEngineTest, StopThenPlayResumesWhereItStopped)
     render(2000);  // 1000 frames of the file
     ASSERT_TRUE(engine.stop(h));
     EXPECT_FALSE(engine.isPlaying(h));
-    const Stereo silence = render(5000);
-    EXPECT_EQ(peak(silence), 0);
+    const Stereo stopped = render(5000);
+    EXPECT_EQ(peak(Stereo(stopped.begin() + 2 * kFade, stopped.end())), 0);
     EXPECT_EQ(engine.position(h), bytes(tone, 1000));
 
     engine.play(h);
     const Stereo out = render(2000);
     EXPECT_EQ(engine.position(h), bytes(tone, 2000));
-    // Every other output frame falls on a frame of the file: 1000, 1001...
-    EXPECT_EQ(out[0], toneSample(tone, 1000, 0));
-    EXPECT_EQ(out[2 * 2], toneSample(tone, 1001, 0));
+    // Past the fade in, every other output frame falls on a frame of the
+    // file, counted on from where it stopped.
+    EXPECT_EQ(out[2 * 300], toneSample(tone, 1150, 0));
+    EXPECT_EQ(out[2 * 1998], toneSample(tone, 1999, 0));
+}
+
+// Cutting a sound off, resuming it or jumping in it ramps over a few
+// milliseconds: the output never jumps further than a loud tone moves.
+TEST_F(SoundEngineTest, StopPlayJumpAndFreeDoNotClick)
+{
+    const Tone loud{22050, 1, 2.0, 440, 0, 0.9};
+    const SoundHandle h = engine.createStream(writeTone(path("loud.wav"), loud));
+    Stereo all;
+    auto add = [&](int frames) {
+        const Stereo out = render(frames);
+        all.insert(all.end(), out.begin(), out.end());
+    };
+    engine.play(h);
+    add(1001);
+    engine.stop(h);
+    add(500);
+    engine.play(h);
+    add(1003);
+    engine.setPosition(h, bytes(loud, 5017));
+    add(1000);
+    engine.freeStream(h);
+    add(500);
+
+    int jump = 0;
+    for (std::size_t i = 2; i < all.size(); i += 2)
+        jump = std::max(jump, std::abs(all[i] - all[i - 2]));
+    const double natural = 0.9 * 2 * std::numbers::pi * 440 / 44100;
+    EXPECT_LT(jump / 32768.0, natural + 0.9 / kFade + 0.005);
+    EXPECT_EQ(peak(Stereo(all.end() - 2 * (500 - kFade), all.end())), 0);
 }
 
 TEST_F(SoundEngineTest, NoneAndFreedHandlesAreHarmless)
@@ -160,7 +194,8 @@ TEST_F(SoundEngineTest, NoneAndFreedHandlesAreHarmless)
     EXPECT_FALSE(engine.stop(h));
     EXPECT_FALSE(engine.play(h));
     EXPECT_EQ(engine.position(h), -1);
-    EXPECT_EQ(peak(render(1000)), 0);
+    const Stereo after = render(1000);  // it fades out, then nothing
+    EXPECT_EQ(peak(Stereo(after.begin() + 2 * kFade, after.end())), 0);
     // Handles are not reused, so a stale one never reaches a new stream.
     EXPECT_NE(engine.createStream(file), h);
 }

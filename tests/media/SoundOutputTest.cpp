@@ -48,14 +48,20 @@ TEST(SoundOutput, InitTwiceChangesNothing)
     EXPECT_EQ(engine.driver(), QStringLiteral("dummy"));
 }
 
-// Without a usable device the program goes on, silently, on the dummy driver.
+// Without a usable device the program goes on, silently, on the dummy
+// driver: whether no driver starts, or a driver starts but its device does
+// not open (the disk driver with a file it cannot write).
 TEST(SoundOutput, FallsBackToTheDummyDriver)
 {
-    Environment environment;
-    environment.set("SDL_AUDIODRIVER", "no-such-driver");
-    SoundEngine engine;
-    ASSERT_TRUE(engine.init());
-    EXPECT_EQ(engine.driver(), QStringLiteral("dummy"));
+    for (const char *driver : {"no-such-driver", "disk"}) {
+        SCOPED_TRACE(driver);
+        Environment environment;
+        environment.set("SDL_AUDIODRIVER", driver);
+        environment.set("SDL_DISKAUDIOFILE", "/no/such/folder/mix.raw");
+        SoundEngine engine;
+        ASSERT_TRUE(engine.init());
+        EXPECT_EQ(engine.driver(), QStringLiteral("dummy"));
+    }
 }
 
 TEST(SoundOutput, LibrariesAreUsable)
