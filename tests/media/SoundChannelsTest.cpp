@@ -42,6 +42,11 @@ TEST_F(SoundChannelsTest, PlayVoiceFindsTheFileWithoutRegardToCase)
 
     PlayVoice(t.services, QStringLiteral("ty1"));
     EXPECT_TRUE(sound.isPlaying(state.VoiceChannel));
+
+    // Names are mostly Chinese text.
+    addSound(QStringLiteral("Data/sound/biaoti/下面哪个数最大.mp3"));
+    PlayVoice(t.services, QStringLiteral("下面哪个数最大"), QStringLiteral("biaoti"));
+    EXPECT_TRUE(sound.isPlaying(state.VoiceChannel));
 }
 
 TEST_F(SoundChannelsTest, ANewVoiceCutsOffTheOneBefore)
