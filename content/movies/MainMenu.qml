@@ -58,18 +58,18 @@ Scene {
                 command: menu.fullScreen ? "btnNotFull" : "btnFull"
                 onClicked: menu.fullScreen = !menu.fullScreen
                 // A screen, filled (to full screen) or with a small window in it.
-                Rectangle {
+                Panel {
                     anchors.centerIn: parent
                     width: parent.width * 0.86; height: parent.height * 0.66
                     radius: 5
-                    color: "transparent"
+                    fill: "transparent"
                     border.color: "white"; border.width: 4
-                    Rectangle {
+                    Panel {
                         x: 7; y: 7
                         width: menu.fullScreen ? parent.width * 0.5 : parent.width - 14
                         height: menu.fullScreen ? parent.height * 0.5 : parent.height - 14
                         radius: 2
-                        color: "white"
+                        fill: "white"
                     }
                 }
             }
@@ -95,18 +95,18 @@ Scene {
             scale: cardArea.pressed ? 0.95 : 1
             Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutBack; easing.overshoot: 3 } }
 
-            Rectangle {
+            Panel {
                 anchors.fill: parent
                 anchors.topMargin: 8
                 anchors.bottomMargin: -6
                 radius: 26
-                color: "#d9480f"
+                fill: "#d9480f"
                 opacity: 0.25
             }
-            Rectangle {
+            Panel {
                 anchors.fill: parent
                 radius: 26
-                color: "#fff9db"
+                fill: "#fff9db"
                 border.color: "white"
                 border.width: 5
             }
@@ -115,6 +115,10 @@ Scene {
                 id: photo
                 x: 22; y: 26; width: 136; height: 150
                 rotation: -4
+                // Emoji glyphs drawn under a rotation leave stray lines in the
+                // software renderer; a layer rotates the finished picture.
+                layer.enabled: true
+                layer.smooth: true
                 color: "white"
                 border.color: "#f1f3f5"
                 border.width: 1
@@ -170,11 +174,11 @@ Scene {
                 }
                 Repeater {
                     model: [["🎂", menu.age, "#ffd8a8"], ["❤️", menu.love, "#ffc9c9"]]
-                    Rectangle {
+                    Panel {
                         required property var modelData
                         width: parent.width; height: 46
                         radius: 23
-                        color: modelData[2]
+                        fill: modelData[2]
                         Text {
                             x: 10
                             anchors.verticalCenter: parent.verticalCenter
@@ -199,11 +203,10 @@ Scene {
             }
             // Stickers for the photo corner.
             Repeater {
-                model: [["🌟", 30, -12], ["🐻", 80, 8], ["🎀", 130, -6]]
+                model: [["🌟", 30], ["🐻", 80], ["🎀", 130]]
                 Text {
                     required property var modelData
                     x: modelData[1] - 16; y: 362
-                    rotation: modelData[2]
                     text: modelData[0]
                     font.family: Theme.emojiFont
                     font.pixelSize: 36
@@ -217,12 +220,24 @@ Scene {
             }
         }
 
-        // The sections and corners, three rows of three.
+        // The sections and corners, three rows of three. One at a time
+        // jumps to say hello.
         Grid {
             x: 208; y: 100
             columns: 3
             spacing: 12
+            Timer {
+                property int next: 0
+                interval: 1800
+                repeat: true
+                running: true
+                onTriggered: {
+                    tiles.itemAt(next).nudge()
+                    next = (next + 1) % tiles.count
+                }
+            }
             Repeater {
+                id: tiles
                 model: [
                     ["btnKTRW",  "🦁", "看图认物"],
                     ["btnYWTD",  "📖", "语文天地"],
@@ -242,20 +257,18 @@ Scene {
                     emoji: modelData[1]
                     label: modelData[2]
                     color: Theme.tile(index)
-                    bob: true
-                    bobDelay: index * 260
                 }
             }
         }
 
-        Rectangle {
+        Panel {
             visible: slogan.text !== ""
             anchors.horizontalCenter: slogan.horizontalCenter
             y: 446
             width: slogan.implicitWidth + 40
             height: 28
             radius: 14
-            color: "white"
+            fill: "white"
             opacity: 0.75
         }
         Text {

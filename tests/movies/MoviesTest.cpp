@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QSignalSpy>
@@ -79,6 +80,28 @@ void collect(QQuickItem *item, QList<QQuickItem *> &into)
     into << item;
     for (QQuickItem *child : item->childItems())
         collect(child, into);
+}
+
+bool inherits(const QQuickItem *item, const char *className)
+{
+    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass())
+        if (qstrcmp(type->className(), className) == 0)
+            return true;
+    return false;
+}
+
+// A Rectangle with a radius and a plain fill, other than a circle: the
+// software renderer draws it in pieces that show seams under the stage's
+// scaling (Panel draws in one piece).
+bool isSeamedBox(const QQuickItem *item)
+{
+    if (!inherits(item, "QQuickRectangle") || !item->isVisible())
+        return false;
+    const qreal radius = item->property("radius").toReal();
+    const QJSValue gradient = item->property("gradient").value<QJSValue>();
+    const bool plain = !gradient.isQObject() && !gradient.isNumber();
+    const bool circle = 2 * radius >= std::max(item->width(), item->height());
+    return radius > 0 && plain && !circle && item->property("color").value<QColor>().alpha() > 0;
 }
 
 bool isButton(const QQuickItem *item)
@@ -172,7 +195,7 @@ struct MovieFixture {
 
 class EveryMovie : public ::testing::TestWithParam<MovieFile>, public MovieFixture {};
 
-TEST_P(EveryMovie, LoadsWithoutWarningsAndKeepsItsButtonsInsideAnyArea)
+TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
 {
     for (const QSize area : {QSize(1280, 800), QSize(768, 457), QSize(1920, 1080), QSize(427, 240)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
@@ -186,6 +209,9 @@ TEST_P(EveryMovie, LoadsWithoutWarningsAndKeepsItsButtonsInsideAnyArea)
         for (QQuickItem *button : buttons())
             EXPECT_TRUE(shown.contains(onScreen(button))) << button->objectName().toStdString();
     }
+    for (QQuickItem *item : items())
+        EXPECT_FALSE(isSeamedBox(item)) << "a rounded Rectangle with a plain fill at "
+                                        << onScreen(item).topLeft().x() << "," << onScreen(item).topLeft().y();
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 

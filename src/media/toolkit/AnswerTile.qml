@@ -36,20 +36,20 @@ Item {
             scale: area.pressed ? 0.92 : 1
             Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutBack; easing.overshoot: 3 } }
 
-            Rectangle {
+            Panel {
                 anchors.fill: card
                 anchors.topMargin: tile.height * 0.05
                 anchors.bottomMargin: -tile.height * 0.05
                 radius: card.radius
-                color: Qt.darker(card.border.color, 1.3)
+                fill: Qt.darker(card.border.color, 1.3)
                 opacity: 0.5
             }
-            Rectangle {
+            Panel {
                 id: card
                 width: tile.width
                 height: tile.height * 0.95
                 radius: Math.min(width, height) * 0.18
-                color: tile.mark === "right" ? "#ebfbee" : tile.mark === "wrong" ? "#fff5f5" : Theme.paper
+                fill: tile.mark === "right" ? "#ebfbee" : tile.mark === "wrong" ? "#fff5f5" : Theme.paper
                 border.width: Math.max(3, Math.min(width, height) * 0.06)
                 border.color: tile.mark === "right" ? Theme.right : tile.mark === "wrong" ? Theme.wrong : tile.color
 

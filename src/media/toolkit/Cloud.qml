@@ -20,12 +20,12 @@ Item {
             color: cloud.color
         }
     }
-    Rectangle {
+    Panel {
         x: cloud.width * 0.06
         y: cloud.width * 0.30
         width: cloud.width * 0.86
         height: cloud.width * 0.18
         radius: height / 2
-        color: cloud.color
+        fill: cloud.color
     }
 }

@@ -15,10 +15,10 @@ Item {
 
     onValueChanged: hop.restart()
 
-    Rectangle {
+    Panel {
         anchors.fill: parent
         radius: height / 2
-        color: Theme.paper
+        fill: Theme.paper
         border.color: counter.color
         border.width: Math.max(2, height * 0.08)
 
@@ -45,7 +45,7 @@ Item {
             }
         }
         // The number in a coloured disc at the right end.
-        Rectangle {
+        Panel {
             id: disc
             anchors.right: parent.right
             anchors.rightMargin: counter.height * 0.1
@@ -53,7 +53,7 @@ Item {
             height: counter.height * 0.8
             width: Math.max(height, number.implicitWidth + height * 0.5)
             radius: height / 2
-            color: counter.color
+            fill: counter.color
             Text {
                 id: number
                 anchors.centerIn: parent

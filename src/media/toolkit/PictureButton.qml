@@ -15,9 +15,6 @@ Item {
     // "tile": a rounded card with the label inside it;
     // "round": a disc with the label beneath it.
     property string shape: "tile"
-    // A gentle idle bob of the picture; stagger bobDelay across a row.
-    property bool bob: false
-    property int bobDelay: 0
     // Drawn pictures go here, filling the picture area.
     default property alias picture: slot.data
     readonly property alias pressed: area.pressed
@@ -42,13 +39,13 @@ Item {
         Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack; easing.overshoot: 3 } }
 
         // Shadow, then the face.
-        Rectangle {
+        Panel {
             x: face.x
             y: face.y + face.height * 0.06
             width: face.width
             height: face.height
             radius: face.radius
-            color: Qt.darker(button.color, 1.35)
+            fill: Qt.darker(button.color, 1.35)
             opacity: 0.55
         }
         Rectangle {
@@ -64,23 +61,26 @@ Item {
                 GradientStop { position: 1; color: button.color }
             }
             // A soft gloss across the top.
-            Rectangle {
+            Panel {
                 x: parent.width * 0.08
                 y: parent.height * 0.06
                 width: parent.width * 0.84
                 height: parent.height * (button.round ? 0.36 : 0.26)
                 radius: button.round ? height / 2 : parent.radius * 0.6
-                color: "white"
+                fill: "white"
                 opacity: 0.18
             }
         }
 
         Item {
             id: slot
-            readonly property real bobOffset: bobber.running ? bobber.offset : 0
+            transform: [
+                Rotation { id: slotTurn; origin.x: slot.width / 2; origin.y: slot.height },
+                Translate { id: slotShift }
+            ]
             x: face.x + face.width * 0.1
             width: face.width * 0.8
-            y: face.y + face.height * (button.round ? 0.1 : 0.05) + bobOffset
+            y: face.y + face.height * (button.round ? 0.1 : 0.05)
             height: button.round ? face.height * 0.8 : (face.height - button.labelSpace) * 0.95
 
             Text {
@@ -122,18 +122,24 @@ Item {
         }
     }
 
-    // Idle bob: up and down by a few units, forever.
-    QtObject {
-        id: bobber
-        property real offset: 0
-        readonly property bool running: button.bob && button.visible
-    }
+    // The picture jumps and wiggles to invite a tap, e.g. the buttons of a
+    // menu taking turns every few seconds. Short, so the scene stays still
+    // (and costs nothing to draw) most of the time.
+    function nudge() { nudging.restart() }
+
     SequentialAnimation {
-        running: bobber.running
-        loops: Animation.Infinite
-        PauseAnimation { duration: button.bobDelay }
-        NumberAnimation { target: bobber; property: "offset"; to: -button.height * 0.04; duration: 900; easing.type: Easing.InOutSine }
-        NumberAnimation { target: bobber; property: "offset"; to: 0; duration: 900; easing.type: Easing.InOutSine }
+        id: nudging
+        ParallelAnimation {
+            NumberAnimation { target: slotShift; property: "y"; to: -button.height * 0.1; duration: 180; easing.type: Easing.OutQuad }
+            NumberAnimation { target: slotTurn; property: "angle"; to: -8; duration: 180 }
+        }
+        ParallelAnimation {
+            NumberAnimation { target: slotShift; property: "y"; to: 0; duration: 420; easing.type: Easing.OutBounce }
+            SequentialAnimation {
+                NumberAnimation { target: slotTurn; property: "angle"; to: 8; duration: 140 }
+                NumberAnimation { target: slotTurn; property: "angle"; to: 0; duration: 200; easing.type: Easing.OutBack }
+            }
+        }
     }
 
     // A little jump after a tap.

@@ -37,11 +37,15 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    // 0 to 1 and round again: drives the clouds and the twinkling.
+    // 0 to 1 and round again in 200 s: drives the clouds, the sun's rays and
+    // the twinkling. Ten small steps a second keep the software renderer
+    // mostly idle, where an animation would repaint at the display's rate.
     property real drift: 0
-    NumberAnimation on drift {
-        from: 0; to: 1; duration: 90000; loops: Animation.Infinite
+    Timer {
+        interval: 100
+        repeat: true
         running: scene.animated && scene.visible
+        onTriggered: scene.drift = (scene.drift + interval / 200000) % 1
     }
 
     Rectangle {
@@ -78,10 +82,10 @@ Item {
         Item {
             anchors.fill: parent
             visible: !scene.colors.moon
-            rotation: scene.drift * 360 * 3
+            rotation: scene.drift * 360 * 6
             Repeater {
                 model: 12
-                Rectangle {
+                Panel {
                     required property int index
                     width: light.size * 0.09
                     height: light.size * 1.55
@@ -89,7 +93,7 @@ Item {
                     x: (light.size - width) / 2
                     y: (light.size - height) / 2
                     rotation: index * 30
-                    color: scene.colors.light
+                    fill: scene.colors.light
                     opacity: 0.45
                 }
             }
@@ -123,7 +127,7 @@ Item {
             width: Math.min(scene.width, scene.height) * (0.26 - (index % 3) * 0.04)
             color: scene.colors.cloud
             opacity: 0.92
-            x: ((start + scene.drift * speed) % 1) * (scene.width + width) - width
+            x: Math.round(((start + scene.drift * speed) % 1) * (scene.width + width) - width)
             y: scene.height * (0.05 + ((index * 0.23) % 0.32))
         }
     }
