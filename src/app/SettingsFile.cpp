@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 
+#include "app/IniText.h"
 #include "app/platform/Log.h"
 
 #define SI_NO_CONVERSION
@@ -17,8 +18,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+// SimpleIni reads the values; writes edit the text as loaded, so that what
+// other code wrote stays byte for byte.
 struct SettingsFile::Ini {
     CSimpleIniA data{true /* UTF-8 */, false /* one value a key */, false /* no multi-line */};
+    std::string text;
+
+    void take(std::string contents)
+    {
+        text = std::move(contents);
+        data.Reset();
+        data.LoadData(text);
+    }
 };
 
 namespace {
@@ -27,8 +38,8 @@ bool isText(const QByteArray &bytes)
 {
     if (bytes.contains('\0'))
         return false;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)decoder.decode(bytes);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);  // decode() converts only when assigned
     return !decoder.hasError();
 }
 
@@ -64,11 +75,33 @@ void syncFolder(const QString &folder)
     }
 }
 
+// Temp file, fsync, rename, fsync of the folder: a crash leaves the old file
+// or the new one, never a torn one.
+bool writeAtomically(const QString &path, const std::string &contents)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QByteArray temp = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    struct stat existing{};
+    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &existing) == 0 ? existing.st_mode & 0777 : 0644;
+    ::fchmod(fd, mode);
+    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(const QString &path) : path_(path), ini_(std::make_unique<Ini>())
 {
-    ini_->data.SetSpaces(false);  // key=value, as the file has always been written
     reloadIfChanged();
 }
 
@@ -83,21 +116,23 @@ void SettingsFile::reloadIfChanged() const
         return;
     loadedModified_ = modified;
     loadedSize_ = size;
-    ini_->data.Reset();
+    ini_->take(std::string());
     unreadable_ = false;
     if (!info.exists())
         return;
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly)) {
         qCDebug(lcLumikid) << "settings unreadable:" << path_ << file.errorString();
-        return;  // nothing to set aside: a write will fail the same way or succeed
+        unreadable_ = true;  // so that no write replaces what could not be read
+        return;
     }
     const QByteArray bytes = file.readAll();
-    if (!isText(bytes) || ini_->data.LoadData(bytes.constData(), size_t(bytes.size())) < 0) {
+    if (!isText(bytes)) {
         qCDebug(lcLumikid) << "settings are not INI text:" << path_;
-        ini_->data.Reset();
         unreadable_ = true;
+        return;
     }
+    ini_->take(bytes.toStdString());
 }
 
 QString SettingsFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
@@ -128,18 +163,11 @@ bool SettingsFile::WriteString(const QString &section, const QString &key, const
     reloadIfChanged();
     if (unreadable_ && !setAsideUnreadableFile())
         return false;
-    const QByteArray s = section.toUtf8(), k = key.toUtf8(), v = value.toUtf8();
-    const char *previous = ini_->data.GetValue(s.constData(), k.constData(), nullptr);
-    const std::string old = previous ? std::string(previous) : std::string();
-    ini_->data.SetValue(s.constData(), k.constData(), v.constData());
-    std::string contents;
-    if (ini_->data.Save(contents, false) < 0 || !save(contents)) {
-        if (previous)
-            ini_->data.SetValue(s.constData(), k.constData(), old.c_str());
-        else
-            ini_->data.Delete(s.constData(), k.constData(), true);
+    std::optional<std::string> contents =
+        setIniValue(ini_->text, section.toStdString(), key.toStdString(), value.toStdString());
+    if (!contents || !save(*contents))
         return false;
-    }
+    ini_->take(std::move(*contents));
     return true;
 }
 
@@ -153,42 +181,28 @@ bool SettingsFile::WriteBool(const QString &section, const QString &key, bool va
     return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+// The copy is made the same safe way, so that it is on disk before the
+// file it keeps is replaced.
 bool SettingsFile::setAsideUnreadableFile()
 {
     const QString aside = path_ + QStringLiteral(".unreadable");
-    QFile::remove(aside);
-    if (!QFile::copy(path_, aside)) {
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly) || !writeAtomically(aside, file.readAll().toStdString())) {
         qCDebug(lcLumikid) << "could not keep a copy of" << path_;
         return false;
     }
     setAside_ = aside;
     unreadable_ = false;
+    ini_->take(std::string());
     return true;
 }
 
-// Temp file, fsync, rename, fsync of the folder: a crash leaves the old file
-// or the new one, never a torn one.
 bool SettingsFile::save(const std::string &contents)
 {
-    const QString folder = QFileInfo(path_).absolutePath();
-    QDir().mkpath(folder);
-    QByteArray temp = QFile::encodeName(path_ + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        qCDebug(lcLumikid) << "cannot write settings in" << folder;
-        return false;
-    }
-    struct stat existing{};
-    const mode_t mode = ::stat(QFile::encodeName(path_).constData(), &existing) == 0 ? existing.st_mode & 0777 : 0644;
-    ::fchmod(fd, mode);
-    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(temp.constData(), QFile::encodeName(path_).constData()) != 0) {
-        ::unlink(temp.constData());
+    if (!writeAtomically(path_, contents)) {
         qCDebug(lcLumikid) << "settings not saved:" << path_;
         return false;
     }
-    syncFolder(folder);
     const QFileInfo info(path_);
     loadedModified_ = info.lastModified();
     loadedSize_ = info.size();
