@@ -16,6 +16,7 @@ Item {
     property real sunX: 0.84
     property real sunY: 0.16
     property int clouds: 3
+    // On land by day only.
     property bool flowers: true
     property bool animated: true
     readonly property var colors: themes[theme] || themes.meadow
@@ -126,7 +127,6 @@ Item {
             readonly property real start: (index * 0.37 + 0.1) % 1
             width: Math.min(scene.width, scene.height) * (0.26 - (index % 3) * 0.04)
             color: scene.colors.cloud
-            opacity: 0.92
             x: Math.round(((start + scene.drift * speed) % 1) * (scene.width + width) - width)
             y: scene.height * (0.05 + ((index * 0.23) % 0.32))
         }
@@ -179,7 +179,7 @@ Item {
 
     // A few flowers on the near hill.
     Repeater {
-        model: scene.flowers && !scene.colors.moon ? 7 : 0
+        model: scene.flowers && !scene.colors.moon && scene.theme !== "sea" ? 7 : 0
         Item {
             id: flower
             required property int index
