@@ -4,7 +4,12 @@
 #include "app/Tfrmsplash.h"
 #include "app/TfrmMain.h"
 
+#include "SoundFixtures.h"
 #include "TestServices.h"
+#include "media/BackgroundMusic.h"
+#include "media/SoundEngine.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -28,10 +33,12 @@ private:
 
 // A main menu with stand-ins for some of the windows it opens.
 struct MainMenu {
-    explicit MainMenu(const QByteArray &setIni = QByteArray())
+    explicit MainMenu(const QByteArray &setIni = QByteArray(), const std::function<void(TestServices &)> &prepare = {})
     {
         if (!setIni.isNull())
             t.writeFile("Data/self/Set.ini", setIni);
+        if (prepare)
+            prepare(t);
         t.windows.addMaker("TfrmMain", [](Services &s) { return new TfrmMain(s); });
         for (const char *name : {"Tfrmywtd", "Tfrmset", "Tfrmzhlx", "Tfrmyyzzl"})
             t.windows.addMaker(name, [this, name](Services &s) { return new StubWindow(s, name, log); });
@@ -161,6 +168,42 @@ TEST(MainWindowTest, WebButtonOpensOnlyAConfiguredWebAddress)
         m.menu()->send("btnWeb");
         EXPECT_EQ(m.t.shell.opened, opened) << ini.constData();
     }
+}
+
+TEST(MainWindowTest, MusicOffStaysOffThroughALessonAndResumesWhereItStopped)
+{
+    MainMenu m({}, [](TestServices &t) {
+        QDir().mkpath(t.programDir() + "/Data/Sound/bguse");
+        writeTone(t.programDir() + "/Data/Sound/bguse/bg.mp3", Tone{.seconds = 2});
+        t.data.refresh();
+    });
+    SoundEngine &sound = m.t.sound;
+    const SoundHandle music = m.t.state.MusicChannel;
+    ASSERT_NE(music, 0u);
+    EXPECT_TRUE(sound.isPlaying(music));
+    std::vector<std::int16_t> mix(2 * 4410);
+    sound.render(mix.data(), 4410);
+    const std::int64_t heard = sound.position(music);
+    EXPECT_GT(heard, 0);
+
+    m.menu()->send("btnCloseMusic");
+    EXPECT_EQ(m.t.state.MusicOn, 0);
+    EXPECT_FALSE(sound.isPlaying(music));
+    ModuleMusic::shown(m.t.services);  // a lesson opens and closes
+    ModuleMusic::closed(m.t.services);
+    sound.render(mix.data(), 4410);
+    EXPECT_FALSE(sound.isPlaying(music));
+    EXPECT_EQ(sound.position(music), heard);
+
+    m.menu()->send("btnOpenMusic");
+    EXPECT_EQ(m.t.state.MusicOn, 1);
+    EXPECT_TRUE(sound.isPlaying(music));
+    EXPECT_EQ(sound.position(music), heard);  // resumed, not restarted
+    sound.render(mix.data(), 4410);
+    EXPECT_GT(sound.position(music), heard);
+
+    m.menu()->send("btnExit");
+    EXPECT_FALSE(sound.isPlaying(music));
 }
 
 TEST(MainWindowTest, ExitHidesTheMainWindow)
