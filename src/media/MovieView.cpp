@@ -22,6 +22,8 @@ MovieView::MovieView(MovieEngine &engine, QWidget *parent)
     view_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(view_);
     view_->installEventFilter(this);
+    if (QWidget *top = window(); top != this)
+        top->installEventFilter(this);
     newBridge();
     show();
 }
@@ -41,8 +43,19 @@ void MovieView::newBridge()
     context_->setContextProperty(QStringLiteral("movie"), bridge_);
 }
 
+// A window moved off-screen (while a child window is open) keeps its movie
+// but stops painting it: software rendering costs a core's share per area.
+void MovieView::followWindowPlace()
+{
+    const bool offScreen = window()->geometry().right() < 0;
+    if (view_->isHidden() != offScreen)
+        view_->setVisible(!offScreen);
+}
+
 bool MovieView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == window() && event->type() == QEvent::Move)
+        followWindowPlace();
     if (watched == view_ && event->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         emit leftDoubleClicked();

@@ -41,6 +41,7 @@ private:
     void newBridge();
     bool load(const QString &path);
     void fitRoot();
+    void followWindowPlace();
 
     MovieEngine &engine_;
     QQuickWidget *view_;

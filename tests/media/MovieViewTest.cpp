@@ -115,6 +115,21 @@ TEST_F(MovieViewTest, AClickReachesTheHandler)
     EXPECT_EQ(commands[0][0].toString(), "clicked");
 }
 
+TEST_F(MovieViewTest, StopsPaintingWhileItsWindowIsOffScreen)
+{
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    window.setGeometry(100, 50, 854, 480);
+    window.show();
+    auto *surface = movie->findChild<QQuickWidget *>();
+    EXPECT_TRUE(surface->isVisible());
+    window.move(-954 - 100, window.y());
+    EXPECT_FALSE(surface->isVisible());
+    window.move(100, window.y());
+    EXPECT_TRUE(surface->isVisible());
+    EXPECT_NE(movie->rootItem(), nullptr);
+}
+
 TEST_F(MovieViewTest, LoadingANewMovieStartsWithFreshVariables)
 {
     MovieView *movie = makeMovie();
