@@ -7,6 +7,7 @@
 #include "app/Tfrminfo.h"
 #include "app/Tfrmkxxzm.h"
 #include "app/Tfrmmulu.h"
+#include "app/Tfrmset.h"
 #include "app/Tfrmsxly.h"
 #include "app/Tfrmwsqqs.h"
 #include "app/Tfrmywtd.h"
@@ -32,6 +33,7 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrminfo"), maker<Tfrminfo>());
     windows.addMaker(QStringLiteral("Tfrmkxxzm"), maker<Tfrmkxxzm>());
     windows.addMaker(QStringLiteral("Tfrmmulu"), maker<Tfrmmulu>());
+    windows.addMaker(QStringLiteral("Tfrmset"), maker<Tfrmset>());
     windows.addMaker(QStringLiteral("Tfrmsxly"), maker<Tfrmsxly>());
     windows.addMaker(QStringLiteral("Tfrmwsqqs"), maker<Tfrmwsqqs>());
     windows.addMaker(QStringLiteral("Tfrmywtd"), maker<Tfrmywtd>());
