@@ -1,0 +1,149 @@
+#include "ContentCheck.h"
+
+#include "ContentError.h"
+#include "SourceLines.h"
+
+#include "app/catalogue/Catalogue.h"
+#include "app/platform/DataFolder.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+RequiredFile one(const QString &path, const QString &askedBy)
+{
+    return {{path}, askedBy};
+}
+
+// The catalogue's items and the files each names. An item that lacks a
+// value is a problem of its own, not a missing file.
+void addPictureCatalogue(const DataFolder &data, const QString &category, std::vector<RequiredFile> &required,
+                         QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\%1.xml").arg(category);
+    const QString file = data.resolve(path);
+    if (!data.exists(path))
+        return;  // reported as a missing file
+    CatalogueDocument document;
+    QStringList names;
+    try {
+        document.load(file);
+        names = CatalogueValues(document, QStringLiteral("list"), QStringLiteral("ChineseName"), NameForm::Plain);
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return;
+    }
+    // The practice draws three other pictures besides the answer.
+    if (names.size() < 4)
+        problems << QStringLiteral("%1: %2 items, the practice needs at least 4").arg(path).arg(names.size());
+    for (const QString &name : names) {
+        const QString askedBy = QStringLiteral("%1: %2").arg(category, name);
+        auto value = [&](const QString &attribute) {
+            const QString text = ReadCatalogueItemAttribute(document, QStringLiteral("ChineseName"), name, attribute);
+            if (text.trimmed().isEmpty())
+                problems << QStringLiteral("%1: \"%2\" has no %3").arg(path, name, attribute);
+            return text;
+        };
+        const QString english = value(QStringLiteral("EnglishName"));
+        value(QStringLiteral("PingYin"));
+        value(QStringLiteral("JianJie"));
+        if (!DataFolder::isPlainName(name)) {
+            problems << QStringLiteral("%1: \"%2\" cannot name a file").arg(path, name);
+            continue;
+        }
+        required.push_back({{QStringLiteral("Data\\picture\\ktrw\\%1.png").arg(name),
+                             QStringLiteral("Data\\picture\\ktrw\\%1.jpg").arg(name)},
+                            askedBy});
+        required.push_back(one(QStringLiteral("DATA\\Sound\\zici\\%1.mp3").arg(name), askedBy));
+        if (english.trimmed().isEmpty())
+            continue;
+        if (!DataFolder::isPlainName(english))
+            problems << QStringLiteral("%1: the English name \"%2\" cannot name a file").arg(path, english);
+        else
+            required.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(english), askedBy));
+    }
+}
+
+}  // namespace
+
+QStringList PictureCategories()
+{
+    return {QStringLiteral("颜色形状"), QStringLiteral("认识人物"), QStringLiteral("认识衣物"), QStringLiteral("生活用品"),
+            QStringLiteral("文化用品"), QStringLiteral("交通工具"), QStringLiteral("美丽自然"), QStringLiteral("常见蔬菜"),
+            QStringLiteral("美味食物"), QStringLiteral("家用电器"), QStringLiteral("认识动物"), QStringLiteral("认识乐器"),
+            QStringLiteral("认识其它"), QStringLiteral("百科知识"), QStringLiteral("动动脑")};
+}
+
+std::vector<RequiredFile> FixedFiles()
+{
+    std::vector<RequiredFile> files;
+    const QString main = QStringLiteral("main window");
+    files.push_back(one(QStringLiteral("DATA\\Sound\\bguse\\bg.mp3"), main));
+
+    const QString feedback = QStringLiteral("feedback sounds");
+    auto numbered = [&](const QString &stem, int count) {
+        for (int i = 0; i < count; ++i)
+            files.push_back(one(QStringLiteral("Data\\sound\\bguse\\%1%2.mp3").arg(stem).arg(i), feedback));
+    };
+    numbered(QStringLiteral("right_"), 6);
+    numbered(QStringLiteral("think"), 7);
+    numbered(QStringLiteral("wrong_"), 5);
+    for (const char *name : {"guoguan", "mysoundwell", "mysoundOK", "verygood", "60down", "jiayou", "wrong"})
+        files.push_back(one(QStringLiteral("Data\\sound\\bguse\\%1.mp3").arg(QLatin1String(name)), feedback));
+    files.push_back(one(QStringLiteral("Data\\sound\\bguse\\ding.wav"), feedback));
+    files.push_back(one(QStringLiteral("Data\\sound\\bguse\\wrong.WAV"), feedback));
+
+    for (int n = 0; n <= 100; ++n)
+        files.push_back(one(QStringLiteral("DATA\\Sound\\Number\\%1.mp3").arg(n), QStringLiteral("number voices")));
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        files.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(QChar(letter)), QStringLiteral("letter voices")));
+
+    for (const QString &category : PictureCategories())
+        files.push_back(one(QStringLiteral("Data\\XML\\%1.xml").arg(category), QStringLiteral("picture recognition")));
+    return files;
+}
+
+std::vector<RequiredFile> ManifestFiles(const QString &manifest)
+{
+    std::vector<RequiredFile> files;
+    for (const SourceLine &line : ReadSourceLines(manifest)) {
+        const QStringList fields = line.text.section(u'#', 0, 0).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (fields.isEmpty())
+            continue;
+        if (fields.size() != 2)
+            throw ContentError(QStringLiteral("%1:%2: expected \"source target\"").arg(manifest).arg(line.number));
+        files.push_back(one(QStringLiteral("Data\\") + fields[1], QStringLiteral("movie %1").arg(fields[0])));
+    }
+    return files;
+}
+
+CheckReport CheckContent(const DataFolder &data, const QString &manifest)
+{
+    CheckReport report;
+    std::vector<RequiredFile> wanted = FixedFiles();
+    if (!manifest.isEmpty()) {
+        try {
+            for (RequiredFile &file : ManifestFiles(manifest))
+                wanted.push_back(std::move(file));
+        } catch (const ContentError &error) {
+            report.problems << error.message();
+        }
+    }
+    for (const QString &category : PictureCategories())
+        addPictureCatalogue(data, category, wanted, report.problems);
+
+    QSet<QString> seen;
+    for (RequiredFile &file : wanted) {
+        const QString key = file.alternatives.first().toCaseFolded().replace(u'/', u'\\');
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        const bool found = std::any_of(file.alternatives.cbegin(), file.alternatives.cend(),
+                                       [&](const QString &path) { return data.exists(path); });
+        if (!found)
+            report.missing.push_back(file);
+        report.required.push_back(std::move(file));
+    }
+    return report;
+}

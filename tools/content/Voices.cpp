@@ -1,0 +1,88 @@
+#include "Voices.h"
+
+#include "ContentError.h"
+
+#include <QDir>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+
+QString EspeakVoice(const QString &language)
+{
+    // Female variants at a gentle pace sound friendlier to a small child.
+    if (language == u"cmn")
+        return QStringLiteral("cmn-latn-pinyin+f2");
+    if (language == u"en")
+        return QStringLiteral("en+f3");
+    throw ContentError(QStringLiteral("no voice for the language \"%1\" (cmn or en)").arg(language));
+}
+
+QString PinyinToneNumbers(const QString &marked)
+{
+    static const QHash<QChar, std::pair<QChar, int>> marks = [] {
+        QHash<QChar, std::pair<QChar, int>> table;
+        const QString rows[] = {QStringLiteral("aāáǎà"), QStringLiteral("eēéěè"), QStringLiteral("iīíǐì"),
+                                QStringLiteral("oōóǒò"), QStringLiteral("uūúǔù"), QStringLiteral("üǖǘǚǜ")};
+        for (const QString &row : rows)
+            for (int tone = 1; tone <= 4; ++tone)
+                table.insert(row[tone], {row[0], tone});
+        return table;
+    }();
+    QStringList syllables;
+    for (const QString &word : marked.toLower().split(QRegularExpression(QStringLiteral("[\\s']+")), Qt::SkipEmptyParts)) {
+        QString plain;
+        int tone = 0;
+        for (QChar c : word) {
+            const auto found = marks.constFind(c);
+            if (found == marks.constEnd()) {
+                plain += c;
+                continue;
+            }
+            if (tone != 0)
+                throw ContentError(QStringLiteral("\"%1\" in \"%2\" has two tone marks: put a space between its syllables")
+                                       .arg(word, marked));
+            plain += found->first;
+            tone = found->second;
+        }
+        // Punctuation stays after the tone number.
+        qsizetype end = plain.size();
+        while (end > 0 && QStringLiteral(",.!?").contains(plain[end - 1]))
+            --end;
+        syllables << plain.left(end) + (tone ? QString::number(tone) : QString()) + plain.mid(end);
+    }
+    return syllables.join(u' ');
+}
+
+bool IsNumberedPinyin(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*([a-zü]+[1-5]?[\\s,.!?]*)+$"));
+    return form.match(text).hasMatch();
+}
+
+void SpeakAll(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder)
+{
+    const QString voice = EspeakVoice(language);
+    QDir().mkpath(folder);
+    for (const auto &[name, text] : texts) {
+        if (language == u"cmn" && !IsNumberedPinyin(text))
+            throw ContentError(QStringLiteral("\"%1\": \"%2\" is not pinyin with tone numbers").arg(name, text));
+        if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
+            throw ContentError(QStringLiteral("\"%1\" is not a plain file name").arg(name));
+        QProcess speaker, encoder;
+        speaker.setStandardOutputProcess(&encoder);
+        speaker.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("135"),
+                                                   QStringLiteral("-p"), QStringLiteral("55"), QStringLiteral("--stdout"), text});
+        encoder.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-V"), QStringLiteral("6"),
+                                               QStringLiteral("-"), folder + u'/' + name + QStringLiteral(".mp3")});
+        const bool spoke = speaker.waitForFinished(60000) && speaker.exitStatus() == QProcess::NormalExit
+            && speaker.exitCode() == 0;
+        encoder.closeWriteChannel();
+        const bool encoded = encoder.waitForFinished(60000) && encoder.exitStatus() == QProcess::NormalExit
+            && encoder.exitCode() == 0;
+        if (!spoke || !encoded)
+            throw ContentError(QStringLiteral("\"%1\": %2 failed: %3")
+                                   .arg(name, spoke ? QStringLiteral("lame") : QStringLiteral("espeak-ng"),
+                                        QString::fromLocal8Bit((spoke ? encoder : speaker).readAllStandardError()).trimmed()
+                                            + (spoke ? encoder : speaker).errorString()));
+    }
+}

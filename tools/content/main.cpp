@@ -1,0 +1,198 @@
+// lumikid-content: builds the parts of the content pack that need more than
+// a copy, and checks a built pack for the files the program will ask for.
+
+#include "ContentCheck.h"
+#include "ContentError.h"
+#include "Music.h"
+#include "Pictures.h"
+#include "SourceLines.h"
+#include "Voices.h"
+
+#include "app/catalogue/Catalogue.h"
+#include "app/platform/DataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int usage()
+{
+    err() << "usage: lumikid-content check [DATA] [--manifest FILE] [--list]\n"
+             "       lumikid-content draw LIST FOLDER [--size PIXELS]\n"
+             "       lumikid-content speak cmn|en LIST FOLDER\n"
+             "       lumikid-content speak-catalogue CATALOGUE SOUNDFOLDER\n"
+             "       lumikid-content music SCORE OUT.wav\n";
+    return 2;
+}
+
+QString showPath(const QStringList &alternatives)
+{
+    return alternatives.join(QStringLiteral(" or "));
+}
+
+int check(const QStringList &args)
+{
+    QString dataDir = QCoreApplication::applicationDirPath() + QStringLiteral("/Data");
+    QString manifest;
+#ifdef LUMIKID_MOVIE_MANIFEST
+    manifest = QStringLiteral(LUMIKID_MOVIE_MANIFEST);
+#endif
+    bool list = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--manifest" && i + 1 < args.size())
+            manifest = args[++i];
+        else if (args[i] == u"--list")
+            list = true;
+        else if (!args[i].startsWith(u'-'))
+            dataDir = args[i];
+        else
+            return usage();
+    }
+    const QFileInfo info(dataDir);
+    if (!info.isDir()) {
+        err() << "lumikid-content: no folder " << dataDir << "\n";
+        return 1;
+    }
+    // The program folder is the one that holds Data.
+    const DataFolder data(info.absoluteDir().absolutePath());
+    const CheckReport report = CheckContent(data, manifest);
+    if (list)
+        for (const RequiredFile &file : report.required)
+            out() << showPath(file.alternatives) << "\t" << file.askedBy << "\n";
+    for (const RequiredFile &file : report.missing)
+        out() << "missing: " << showPath(file.alternatives) << " (" << file.askedBy << ")\n";
+    for (const QString &problem : report.problems)
+        out() << "problem: " << problem << "\n";
+    out() << report.required.size() << " files asked for, " << report.missing.size() << " missing, "
+          << report.problems.size() << " problems\n";
+    return report.passed() ? 0 : 1;
+}
+
+int draw(const QStringList &args)
+{
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == u"--size"))
+        return usage();
+    const int size = args.size() == 4 ? args[3].toInt() : 256;
+    if (size < 64)
+        return usage();
+    const int count = DrawPictureList(args[0], args[1], size);
+    out() << count << " pictures in " << args[1] << "\n";
+    return 0;
+}
+
+int speak(const QStringList &args)
+{
+    if (args.size() != 3)
+        return usage();
+    std::vector<std::pair<QString, QString>> texts;
+    for (const ListEntry &entry : ReadTabList(args[1], 2))
+        texts.emplace_back(entry.fields[0], entry.fields[1]);
+    try {
+        SpeakAll(args[0], texts, args[2]);
+    } catch (const ContentError &error) {
+        throw ContentError(QStringLiteral("%1: %2").arg(args[1], error.message()));
+    }
+    out() << texts.size() << " voices in " << args[2] << "\n";
+    return 0;
+}
+
+// The voices a picture catalogue names: zici/<ChineseName> read from its
+// pinyin, word/<EnglishName> read in English.
+int speakCatalogue(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage();
+    CatalogueDocument document;
+    std::vector<std::pair<QString, QString>> chinese, english;
+    try {
+        document.load(args[0]);
+        const QStringList names =
+            CatalogueValues(document, QStringLiteral("list"), QStringLiteral("ChineseName"), NameForm::Plain);
+        const QStringList pinyin =
+            CatalogueValues(document, QStringLiteral("list"), QStringLiteral("PingYin"), NameForm::Decoded);
+        const QStringList words =
+            CatalogueValues(document, QStringLiteral("list"), QStringLiteral("EnglishName"), NameForm::Decoded);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            chinese.emplace_back(names[i], PinyinToneNumbers(pinyin[i]));
+            english.emplace_back(words[i], words[i]);
+        }
+        SpeakAll(QStringLiteral("cmn"), chinese, args[1] + QStringLiteral("/zici"));
+        SpeakAll(QStringLiteral("en"), english, args[1] + QStringLiteral("/word"));
+    } catch (const CatalogueError &error) {
+        throw ContentError(error.message());
+    } catch (const ContentError &error) {
+        throw ContentError(QStringLiteral("%1: %2").arg(args[0], error.message()));
+    }
+    out() << chinese.size() << " Chinese and " << english.size() << " English voices from " << args[0] << "\n";
+    return 0;
+}
+
+int music(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage();
+    QFile file(args[0]);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ContentError(QStringLiteral("%1: cannot read: %2").arg(args[0], file.errorString()));
+    const Score score = ParseScore(QString::fromUtf8(file.readAll()), args[0]);
+    const int rate = 44100;
+    WriteWav(args[1], RenderScore(score, rate), rate, 2);
+    out() << QString::number(score.totalBeats * 60 / score.tempo, 'f', 1) << " s of music in " << args[1] << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    const bool drawing = argc > 1 && QByteArray(argv[1]) == "draw";
+    std::unique_ptr<QCoreApplication> app;
+    if (drawing) {
+        // Fonts and painting need a GUI application, not a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QStringList args = app->arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString command = args.takeFirst();
+    try {
+        if (command == u"check")
+            return check(args);
+        if (command == u"draw")
+            return draw(args);
+        if (command == u"speak")
+            return speak(args);
+        if (command == u"speak-catalogue")
+            return speakCatalogue(args);
+        if (command == u"music")
+            return music(args);
+    } catch (const ContentError &error) {
+        err() << "lumikid-content: " << error.message() << "\n";
+        return 1;
+    }
+    return usage();
+}
