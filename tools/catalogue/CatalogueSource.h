@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class CatalogueDocument;
+
+// A lesson catalogue in the readable form that content authors edit:
+//
+//   # a comment
+//   @root xml
+//   @encoded HanZi jieshi
+//
+//   ChineseName = 画蛇添足
+//   jieshi = 画蛇时给蛇添上脚。\n比喻做了多余的事。
+//
+// One item a block of "NAME = VALUE" lines, blocks apart by blank lines.
+// @encoded names the attributes stored as EncodeText. Values take the escapes
+// \n \r \t \\ and \s (a space, for one at either end).
+struct CatalogueSourceItem {
+    int line = 0;  // where the block starts
+    QList<QPair<QString, QString>> attributes;
+};
+
+struct CatalogueSource {
+    QString rootName = QStringLiteral("catalogue");
+    QStringList encoded;
+    QList<CatalogueSourceItem> items;
+    int skippedElements = 0;  // children of the root that are not items, when read from a catalogue
+};
+
+// Throws CatalogueError naming the file and line of the first fault.
+CatalogueSource parseCatalogueSource(const QByteArray &text, const QString &fileName);
+// The source in its canonical form; parsing it gives the same source back.
+QByteArray formatCatalogueSource(const CatalogueSource &source);
+
+// The catalogue XML, encoded attributes through EncodeText.
+QByteArray buildCatalogue(const CatalogueSource &source);
+// The source of a loaded catalogue, values decoded. An attribute counts as
+// encoded when each of its values is the EncodeText form of some text.
+CatalogueSource sourceOfCatalogue(const CatalogueDocument &document);
