@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
 #include <numbers>
@@ -180,12 +181,12 @@ void drawEmoji(QPainter &painter, const QString &text, double s)
 
 }  // namespace
 
-QImage DrawPicture(const QString &recipe, int size)
+QImage DrawPicture(const QString &recipe, int size, const QString &defaultCard)
 {
     QStringList words = recipe.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (words.isEmpty())
         throw ContentError(QStringLiteral("empty recipe"));
-    QColor card = DefaultCard;
+    QColor card = defaultCard.isEmpty() ? DefaultCard : parseColour(defaultCard);
     const qsizetype colourWords = words[0] == u"colour" ? 1 : words[0] == u"shape" ? 2 : 1;
     if (words.size() == colourWords + 2) {
         card = parseColour(words.takeLast());
@@ -219,22 +220,32 @@ QImage DrawPicture(const QString &recipe, int size)
 int DrawPictureList(const QString &listFile, const QString &folder, int size)
 {
     QDir().mkpath(folder);
-    int count = 0;
-    for (const ListEntry &entry : ReadTabList(listFile, 2)) {
-        const QString where = QStringLiteral("%1:%2").arg(listFile).arg(entry.line);
-        const QString &name = entry.fields[0];
-        if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
+    QString card;
+    QSet<QString> names;
+    for (const SourceLine &line : ReadSourceLines(listFile)) {
+        const QString where = QStringLiteral("%1:%2").arg(listFile).arg(line.number);
+        if (line.text.startsWith(QStringLiteral("@card "))) {
+            card = line.text.mid(6).trimmed();
+            continue;
+        }
+        const QString name = line.text.section(u'\t', 0, 0).trimmed();
+        const QString recipe = line.text.section(u'\t', 1).simplified();
+        if (recipe.isEmpty())
+            throw ContentError(QStringLiteral("%1: expected name<TAB>recipe").arg(where));
+        if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
             throw ContentError(QStringLiteral("%1: \"%2\" is not a plain file name").arg(where, name));
+        if (names.contains(name))
+            throw ContentError(QStringLiteral("%1: \"%2\" is listed twice").arg(where, name));
+        names.insert(name);
         QImage image;
         try {
-            image = DrawPicture(entry.fields.mid(1).join(u' '), size);
+            image = DrawPicture(recipe, size, card);
         } catch (const ContentError &error) {
             throw ContentError(QStringLiteral("%1: %2").arg(where, error.message()));
         }
         const QString file = folder + u'/' + name + QStringLiteral(".png");
         if (!image.save(file, "PNG"))
             throw ContentError(QStringLiteral("%1: cannot write %2").arg(where, file));
-        ++count;
     }
-    return count;
+    return int(names.size());
 }

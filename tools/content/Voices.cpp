@@ -2,10 +2,14 @@
 
 #include "ContentError.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <filesystem>
 
 QString EspeakVoice(const QString &language)
 {
@@ -72,17 +76,27 @@ void SpeakAll(const QString &language, const std::vector<std::pair<QString, QStr
         speaker.setStandardOutputProcess(&encoder);
         speaker.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("135"),
                                                    QStringLiteral("-p"), QStringLiteral("55"), QStringLiteral("--stdout"), text});
+        // Written aside and renamed: two catalogues may name the same English
+        // word, and their steps may run at the same time.
+        const QString target = folder + u'/' + name + QStringLiteral(".mp3");
+        const QString partial = folder + QStringLiteral("/.") + name + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
         encoder.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-V"), QStringLiteral("6"),
-                                               QStringLiteral("-"), folder + u'/' + name + QStringLiteral(".mp3")});
+                                               QStringLiteral("-"), partial});
         const bool spoke = speaker.waitForFinished(60000) && speaker.exitStatus() == QProcess::NormalExit
             && speaker.exitCode() == 0;
         encoder.closeWriteChannel();
         const bool encoded = encoder.waitForFinished(60000) && encoder.exitStatus() == QProcess::NormalExit
             && encoder.exitCode() == 0;
-        if (!spoke || !encoded)
+        if (!spoke || !encoded) {
+            QProcess &failed = spoke ? encoder : speaker;
+            const QString said = QString::fromLocal8Bit(failed.readAllStandardError()).trimmed();
+            QFile::remove(partial);
             throw ContentError(QStringLiteral("\"%1\": %2 failed: %3")
-                                   .arg(name, spoke ? QStringLiteral("lame") : QStringLiteral("espeak-ng"),
-                                        QString::fromLocal8Bit((spoke ? encoder : speaker).readAllStandardError()).trimmed()
-                                            + (spoke ? encoder : speaker).errorString()));
+                                   .arg(name, failed.program(), said.isEmpty() ? failed.errorString() : said));
+        }
+        std::error_code error;
+        std::filesystem::rename(partial.toStdString(), target.toStdString(), error);
+        if (error)
+            throw ContentError(QStringLiteral("cannot write %1: %2").arg(target, QString::fromStdString(error.message())));
     }
 }
