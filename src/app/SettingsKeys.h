@@ -38,6 +38,8 @@ inline constexpr IntSetting RemChinese{"XHZSet", "RemChinese", 0};
 inline constexpr IntSetting BookSelected{"XHZSet", "ibooksel", 0};
 inline constexpr IntSetting RiddleShown{"CMY", "icur", 0};
 inline constexpr IntSetting BrainTeaserShown{"JZW", "icur", 0};
+// The page the main menu's web button opens; empty for none.
+inline constexpr TextSetting WebAddress{"Vendor", "WebAddress"};
 } // namespace Setting
 
 inline QString readSetting(const SettingsFile &file, TextSetting setting)

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ScreenModes.h"
-#include "app/SettingsFile.h"
+#include "app/SettingsKeys.h"
 #include "app/Windows.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/Dialogs.h"
@@ -16,7 +16,6 @@
 
 namespace {
 constexpr QSize DesignClient(768, 480);
-const QString UserSet = QStringLiteral("UserSet");
 } // namespace
 
 TfrmMain::TfrmMain(Services &services)
@@ -80,21 +79,20 @@ void TfrmMain::readProfile()
 {
     const SettingsFile &settings = services.settings;
     AppState &state = services.state;
-    auto text = [&](const char *key) { return settings.ReadString(UserSet, QString::fromLatin1(key), QString()); };
-    state.UserName = text("User_Name");
-    state.UserAge = text("User_Age");
-    state.UserLove = text("User_Love");
-    state.UserPicture = toMovieForm(text("User_Picture"));
-    state.UserPictureSelf1 = toMovieForm(text("User_Picture_self1"));
-    state.UserPictureSelf2 = toMovieForm(text("User_Picture_self2"));
-    state.UserPictureSelf3 = toMovieForm(text("User_Picture_self3"));
+    state.UserName = readSetting(settings, Setting::UserName);
+    state.UserAge = readSetting(settings, Setting::UserAge);
+    state.UserLove = readSetting(settings, Setting::UserLove);
+    state.UserPicture = toMovieForm(readSetting(settings, Setting::UserPicture));
+    state.UserPictureSelf1 = toMovieForm(readSetting(settings, Setting::UserPictureSelf1));
+    state.UserPictureSelf2 = toMovieForm(readSetting(settings, Setting::UserPictureSelf2));
+    state.UserPictureSelf3 = toMovieForm(readSetting(settings, Setting::UserPictureSelf3));
 }
 
 void TfrmMain::readScreenSettings()
 {
     AppState &state = services.state;
-    state.FullScreenOn = services.settings.ReadBool(UserSet, QStringLiteral("bFullScreen"), true) ? 1 : 0;
-    state.FlickerFree = services.settings.ReadBool(UserSet, QStringLiteral("bNormal"), false) ? 1 : 0;
+    state.FullScreenOn = readSetting(services.settings, Setting::FullScreen) ? 1 : 0;
+    state.FlickerFree = readSetting(services.settings, Setting::Normal) ? 1 : 0;
 }
 
 // Four fifths of the screen height for the whole window; the client keeps
@@ -176,7 +174,7 @@ void TfrmMain::showNew(const QString &className, const QString &hint)
 
 void TfrmMain::openWebPage()
 {
-    const QString address = services.settings.ReadString(WebSection, WebKey, QString()).trimmed();
+    const QString address = readSetting(services.settings, Setting::WebAddress).trimmed();
     if (!address.isEmpty())
         services.shell.openWebAddress(address);
 }

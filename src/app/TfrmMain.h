@@ -9,10 +9,6 @@ class TfrmMain : public ModuleWindow {
 public:
     explicit TfrmMain(Services &services);
 
-    // Settings of the web button: an http or https address, empty for none.
-    static inline const QString WebSection = QStringLiteral("Vendor");
-    static inline const QString WebKey = QStringLiteral("WebAddress");
-
 protected:
     void FormCreate() override;
     void FormShow() override;

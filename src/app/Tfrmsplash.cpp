@@ -1,7 +1,7 @@
 #include "app/Tfrmsplash.h"
 
 #include "app/ScreenModes.h"
-#include "app/SettingsFile.h"
+#include "app/SettingsKeys.h"
 #include "app/platform/DataFolder.h"
 #include "app/platform/Screen.h"
 #include "media/Movie.h"
@@ -51,7 +51,7 @@ void Tfrmsplash::FormShow()
 // The settings are read here directly: the main window does not exist yet.
 void Tfrmsplash::placeForScreenMode()
 {
-    const bool fullScreen = services.settings.ReadBool(QStringLiteral("UserSet"), QStringLiteral("bFullScreen"), true);
+    const bool fullScreen = readSetting(services.settings, Setting::FullScreen);
     const QSize screen = services.screen.size();
     if (fullScreen) {
         setWindowFlag(Qt::FramelessWindowHint, true);
