@@ -201,7 +201,9 @@ TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
         open(GetParam().path, area);
         ASSERT_NE(movie->rootItem(), nullptr);
-        for (int frame = 0; frame < 3; ++frame)
+        // The first frames, and 30, where the letters menu rests while its
+        // practice is open.
+        for (int frame : {0, 1, 2, 30})
             movie->TCallFrame(QStringLiteral("_root"), frame);
         movie->GotoFrame(0);
         settle();
@@ -216,7 +218,8 @@ TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
 }
 
 // At 1280 x 800 a finger finds every button, and each sends the command it
-// shows; a button under another item would send nothing.
+// shows (none when it shows none, as a wrong answer); a button under another
+// item would send nothing.
 TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
 {
     open(GetParam().path);
@@ -226,7 +229,7 @@ TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
         const QString name = button->objectName();
         EXPECT_GE(onScreen(button).height(), 96.0) << name.toStdString();
         const QString command = button->property("command").toString();
-        EXPECT_EQ(click(button), QStringList(command)) << name.toStdString();
+        EXPECT_EQ(click(button), command.isEmpty() ? QStringList() : QStringList(command)) << name.toStdString();
     }
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
@@ -367,6 +370,169 @@ TEST_F(MainMenu, AnEmptyProfileShowsNoStrayText)
     openAsTheMainWindowDoes();
     for (const QString &text : shownTexts())
         EXPECT_FALSE(text.contains("undefined") || text.contains("null")) << text.toStdString();
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// Each section menu shows one button for each command of its window's table
+// and its exit; EveryMovie checks that each button sends its command.
+struct MenuCommands {
+    const char *movie;
+    const char *target;
+    QStringList commands;
+};
+
+void PrintTo(const MenuCommands &menu, std::ostream *out)
+{
+    *out << menu.target;
+}
+
+class SectionMenuMovie : public ::testing::TestWithParam<MenuCommands>, public MovieFixture {};
+
+TEST_P(SectionMenuMovie, HasOneButtonForEachCommandOfItsWindow)
+{
+    open(dataFile(QString::fromLatin1(GetParam().target)));
+    movie->GotoFrame(0);
+    movie->Stop();
+    settle();
+    QStringList shown;
+    for (QQuickItem *button : buttons())
+        shown << button->property("command").toString();
+    QStringList expected = GetParam().commands;
+    shown.sort();
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movies, SectionMenuMovie,
+    ::testing::Values(
+        MenuCommands{"Pictures", "DLL/SYS1.Dll",
+                     {"btnYSXZ", "btnRW", "btnYW", "btnSHYP", "btnWHYP", "btnJTGJ", "btnMLZR", "btnCJSC", "btnMWSW",
+                      "btnJYDQ", "btnDW", "btnMusic", "btnQT", "btncyc", "btnExit"}},
+        MenuCommands{"Chinese", "systxt/ywtd.dat",
+                     {"btnxpy", "btnxhz", "btnxcy", "btnxgs", "btnddn", "btnszj", "btndzg", "btnrkl", "btnthgs",
+                      "btnyygs", "btnbkzs", "btnywyx", "btnzhlx", "btnExit"}},
+        MenuCommands{"English", "DLL/GJENG.dll",
+                     {"btndhrz", "btngwdyb", "btnkxxzm", "btnzhlx", "btnkljdc", "btnyweg", "btnbqdc", "btnqssky",
+                      "btnqwyx", "btnddp", "btngsxs", "btnExit"}},
+        MenuCommands{"Maths", "systxt/sxly.dat",
+                     {"btnsdxx", "btnsdys", "btnzzgl", "btngcyxx", "btnsxjt", "btntxtd", "btnldgz", "btnkjyfw",
+                      "btnsxyx", "btnzhlx", "btnexit"}},
+        MenuCommands{"Brain", "DLL/YZXL.dll",
+                     {"btnjyl", "btnptx", "btnzbt", "btncyc", "btnjzw", "btncmy", "btnqqb", "btnexit"}},
+        MenuCommands{"Handcraft", "DLL/WSQQS.dll", {"xsty", "qwts", "bzyzb", "gwxzz", "kllx", "yqzsg", "btnexit"}},
+        MenuCommands{"Letters", "systxt/XZM.txt", {"btnexcise", "btnexit"}}),
+    [](const ::testing::TestParamInfo<MenuCommands> &info) { return std::string(info.param.movie); });
+
+class Directory : public ::testing::Test, public MovieFixture {
+protected:
+    // What the directory window does: the catalogue and picture folder in
+    // movie form, then frame 0.
+    void openAsTheDirectoryWindowDoes(const QString &title)
+    {
+        open(dataFile("systxt/ML.txt"));
+        const QString root = QStringLiteral("file:///") + engine.appPath();
+        movie->SetVariable("strxml", root + "Data/XML/" + title + ".xml");
+        movie->SetVariable("strpath", root + "Data/picture/LookRec/");
+        movie->TCallFrame("_root", 0);
+        settle();
+    }
+
+    QStringList names() const
+    {
+        QStringList found;
+        const int count = find("cards")->property("count").toInt();
+        for (int i = 0; i < count; ++i)
+            if (QQuickItem *card = find(QStringLiteral("item%1").arg(i)))
+                found << card->property("name").toString();
+        return found;
+    }
+};
+
+TEST_F(Directory, ShowsTheListItemsInOrderWithTheirNamesDecoded)
+{
+    QFile fixture(QStringLiteral(LUMIKID_TEST_DIR "/movies/fixtures/Catalogue.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const struct {
+        const char *title;
+        QByteArray xml;  // none: no file
+        QStringList names;
+    } cases[] = {
+        {"学古诗", fixture.readAll(), {"小白兔", "画", "Kids"}},
+        {"弟子规", {}, {}},
+        {"童谣", "<lessons><list ChineseName=\"5bCP\">", {}},
+    };
+    for (const auto &c : cases) {
+        const QString title = QString::fromUtf8(c.title);
+        SCOPED_TRACE(c.title);
+        if (!c.xml.isEmpty())
+            t.writeFile("Data/XML/" + title + ".xml", c.xml);
+        openAsTheDirectoryWindowDoes(title);
+        EXPECT_EQ(names(), c.names);
+        const QStringList texts = shownTexts();
+        EXPECT_TRUE(texts.contains(title)) << texts.join(u'|').toStdString();
+        EXPECT_EQ(texts.contains(QString::fromUtf8("这里还没有内容")), c.names.isEmpty());
+    }
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(Directory, ShowsAPictureWhereTheItemHasOneAndATapChoosesTheItem)
+{
+    QFile fixture(QStringLiteral(LUMIKID_TEST_DIR "/movies/fixtures/Catalogue.xml"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    t.writeFile(QString::fromUtf8("Data/XML/学古诗.xml"), fixture.readAll());
+    QImage face(40, 40, QImage::Format_RGB32);
+    face.fill(Qt::magenta);
+    QByteArray png;
+    QBuffer buffer(&png);
+    face.save(&buffer, "PNG");
+    t.writeFile(QString::fromUtf8("Data/picture/LookRec/小白兔.png"), png);
+
+    openAsTheDirectoryWindowDoes(QString::fromUtf8("学古诗"));
+    EXPECT_TRUE(find("item0")->property("pictured").toBool());
+    EXPECT_FALSE(find("item1")->property("pictured").toBool());
+
+    EXPECT_EQ(click(find("item2")), QStringList("Listindex"));
+    EXPECT_EQ(movie->GetVariable("iListIndex"), "2");
+    EXPECT_EQ(click(find("item0")), QStringList("Listindex"));
+    EXPECT_EQ(movie->GetVariable("iListIndex"), "0");
+    EXPECT_EQ(click(find("btnexit")), QStringList("btnexit"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+class GuessGame : public ::testing::Test, public MovieFixture {};
+
+// Round after round, of three different pictures only the hidden one sends
+// "nextgame", once; the others send nothing.
+TEST_F(GuessGame, OnlyTheHiddenPictureSendsNextgameOncePerRound)
+{
+    open(dataFile("DLL/KTRWCYC.dll"), {649, 460});
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const QString hidden = find("hidden")->property("text").toString();
+        QQuickItem *right = nullptr;
+        QList<QQuickItem *> wrong;
+        QStringList pictures;
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem *choice = find(QStringLiteral("choice%1").arg(i));
+            ASSERT_NE(choice, nullptr);
+            pictures << choice->property("emoji").toString();
+            if (pictures.last() == hidden)
+                right = choice;
+            else
+                wrong << choice;
+        }
+        EXPECT_EQ(pictures.removeDuplicates(), 0) << pictures.join(u' ').toStdString();
+        ASSERT_NE(right, nullptr) << hidden.toStdString();
+        for (QQuickItem *choice : wrong)
+            EXPECT_EQ(click(choice), QStringList());
+        EXPECT_EQ(click(right), QStringList("nextgame"));
+        EXPECT_EQ(click(right), QStringList());
+        QMetaObject::invokeMethod(movie->rootItem(), "newRound");
+        settle();
+    }
+    EXPECT_EQ(click(find("btnexit")), QStringList("btnexit"));
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 
