@@ -10,14 +10,16 @@ Item {
     // Puffs as centre x, centre y and radius, in parts of the width.
     Repeater {
         model: [[0.24, 0.31, 0.17], [0.47, 0.23, 0.22], [0.71, 0.30, 0.16]]
-        Rectangle {
+        // Panels: plain circles show a hairline seam down their middle
+        // under the stage's scaling, where a picture behind shows through.
+        Panel {
             required property var modelData
             x: (modelData[0] - modelData[2]) * cloud.width
             y: (modelData[1] - modelData[2]) * cloud.width
             width: 2 * modelData[2] * cloud.width
             height: width
             radius: width / 2
-            color: cloud.color
+            fill: cloud.color
         }
     }
     Panel {
