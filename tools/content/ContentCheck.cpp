@@ -113,7 +113,8 @@ std::vector<RequiredFile> ManifestFiles(const QString &manifest)
             continue;
         if (fields.size() != 2)
             throw ContentError(QStringLiteral("%1:%2: expected \"source target\"").arg(manifest).arg(line.number));
-        files.push_back(one(QStringLiteral("Data\\") + fields[1], QStringLiteral("movie %1").arg(fields[0])));
+        files.push_back(one(QStringLiteral("Data\\") + QString(fields[1]).replace(u'/', u'\\'),
+                            QStringLiteral("movie %1").arg(fields[0])));
     }
     return files;
 }

@@ -142,6 +142,7 @@ void addTokens(Track &track, const QStringList &tokens, const QString &where)
 
 struct Part {
     QMap<QString, Track> tracks;  // by track name
+    QStringList order;            // track names as they first appear
     int line = 0;
 };
 
@@ -209,7 +210,10 @@ Score ParseScore(const QString &text, const QString &fileName)
             const QString instrument = head[1];
             if (!NoteInstruments.contains(instrument) && !ChordInstruments.contains(instrument) && instrument != u"shaker")
                 throw ContentError(QStringLiteral("%1: no instrument \"%2\"").arg(where, instrument));
-            Track &track = parts[current].tracks[head[0]];
+            Part &part = parts[current];
+            if (!part.tracks.contains(head[0]))
+                part.order << head[0];
+            Track &track = part.tracks[head[0]];
             if (track.instrument.isEmpty()) {
                 track.instrument = instrument;
                 track.line = i + 1;
@@ -228,18 +232,18 @@ Score ParseScore(const QString &text, const QString &fileName)
             throw ContentError(QStringLiteral("%1:%2: no part \"%3\"").arg(fileName).arg(playLine).arg(name));
         const Part &part = parts[name];
         double length = -1;
-        for (auto it = part.tracks.cbegin(); it != part.tracks.cend(); ++it) {
+        for (const QString &trackName : part.order) {
+            const Track &track = part.tracks[trackName];
             if (length < 0)
-                length = it->beats;
-            else if (std::abs(it->beats - length) > 1e-6)
-                throw ContentError(QStringLiteral("%1:%2: track \"%3\" of part \"%4\" lasts %5 beats, the part's first track %6")
-                                       .arg(fileName).arg(it->line).arg(it.key(), name).arg(it->beats).arg(length));
-        }
-        for (const Track &track : part.tracks)
+                length = track.beats;
+            else if (std::abs(track.beats - length) > 1e-6)
+                throw ContentError(QStringLiteral("%1:%2: track \"%3\" of part \"%4\" lasts %5 beats, its first track %6")
+                                       .arg(fileName).arg(track.line).arg(trackName, name).arg(track.beats).arg(length));
             for (ScoreNote note : track.notes) {
                 note.startBeat += score.totalBeats;
                 score.notes.push_back(note);
             }
+        }
         score.totalBeats += std::max(0.0, length);
     }
     if (score.totalBeats <= 0)

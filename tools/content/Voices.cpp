@@ -72,27 +72,33 @@ void SpeakAll(const QString &language, const std::vector<std::pair<QString, QStr
             throw ContentError(QStringLiteral("\"%1\": \"%2\" is not pinyin with tone numbers").arg(name, text));
         if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
             throw ContentError(QStringLiteral("\"%1\" is not a plain file name").arg(name));
-        QProcess speaker, encoder;
-        speaker.setStandardOutputProcess(&encoder);
-        speaker.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("135"),
-                                                   QStringLiteral("-p"), QStringLiteral("55"), QStringLiteral("--stdout"), text});
+        // espeak-ng's level varies and its Mandarin voice can clip: every
+        // voice is brought to the same peak, 3 dB below full scale.
+        QProcess speaker, leveller, encoder;
+        speaker.setStandardOutputProcess(&leveller);
+        leveller.setStandardOutputProcess(&encoder);
         // Written aside and renamed: two catalogues may name the same English
         // word, and their steps may run at the same time.
         const QString target = folder + u'/' + name + QStringLiteral(".mp3");
         const QString partial = folder + QStringLiteral("/.") + name + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+        speaker.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("135"),
+                                                   QStringLiteral("-p"), QStringLiteral("55"), QStringLiteral("--stdout"), text});
+        leveller.start(QStringLiteral("sox"), {QStringLiteral("-V1"), QStringLiteral("-t"), QStringLiteral("wav"), QStringLiteral("-"),
+                                               QStringLiteral("-t"), QStringLiteral("wav"), QStringLiteral("-"),
+                                               QStringLiteral("gain"), QStringLiteral("-n"), QStringLiteral("-3")});
         encoder.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-V"), QStringLiteral("6"),
                                                QStringLiteral("-"), partial});
-        const bool spoke = speaker.waitForFinished(60000) && speaker.exitStatus() == QProcess::NormalExit
-            && speaker.exitCode() == 0;
-        encoder.closeWriteChannel();
-        const bool encoded = encoder.waitForFinished(60000) && encoder.exitStatus() == QProcess::NormalExit
-            && encoder.exitCode() == 0;
-        if (!spoke || !encoded) {
-            QProcess &failed = spoke ? encoder : speaker;
-            const QString said = QString::fromLocal8Bit(failed.readAllStandardError()).trimmed();
+        QProcess *failed = nullptr;
+        for (QProcess *step : {&speaker, &leveller, &encoder}) {
+            const bool ok = step->waitForFinished(60000) && step->exitStatus() == QProcess::NormalExit && step->exitCode() == 0;
+            if (!ok && !failed)
+                failed = step;
+        }
+        if (failed) {
+            const QString said = QString::fromLocal8Bit(failed->readAllStandardError()).trimmed();
             QFile::remove(partial);
             throw ContentError(QStringLiteral("\"%1\": %2 failed: %3")
-                                   .arg(name, failed.program(), said.isEmpty() ? failed.errorString() : said));
+                                   .arg(name, failed->program(), said.isEmpty() ? failed->errorString() : said));
         }
         std::error_code error;
         std::filesystem::rename(partial.toStdString(), target.toStdString(), error);

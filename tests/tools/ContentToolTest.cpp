@@ -1,0 +1,215 @@
+#include "ContentCheck.h"
+#include "ContentError.h"
+#include "Music.h"
+#include "Pictures.h"
+#include "Voices.h"
+
+#include "app/catalogue/CatalogueText.h"
+#include "app/platform/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with a small Data tree: every fixed file, one picture
+// catalogue of four items with their pictures and voices, and a movie
+// manifest of one movie. Files are spelt in the letter case of the build,
+// not of the program's requests.
+struct Pack {
+    Pack()
+    {
+        for (const RequiredFile &file : FixedFiles())
+            touch(QString(file.alternatives.first())
+                      .replace(QStringLiteral("DATA\\Sound"), QStringLiteral("Data\\Sound"))
+                      .replace(QStringLiteral("Data\\sound"), QStringLiteral("Data\\Sound")));
+        for (const QString &category : PictureCategories())
+            writeCatalogue(category, items());
+        for (const auto &[name, english] : items()) {
+            touch(QStringLiteral("Data\\picture\\ktrw\\%1.png").arg(name));
+            touch(QStringLiteral("Data\\Sound\\zici\\%1.mp3").arg(name));
+            touch(QStringLiteral("Data\\Sound\\word\\%1.mp3").arg(english));
+        }
+        touch(QStringLiteral("Data\\DLL\\DFS.dll"));
+        manifest = dir.filePath(QStringLiteral("manifest.txt"));
+        write(manifest, "# movies\nMainMenu.qml    DLL/DFS.dll\n");
+    }
+
+    static std::vector<std::pair<QString, QString>> items()
+    {
+        return {{"小猫", "cat"}, {"小狗", "dog"}, {"冰淇淋", "ice cream"}, {"熊猫", "panda"}};
+    }
+
+    QString path(const QString &relative) const { return dir.filePath(QString(relative).replace(u'\\', u'/')); }
+
+    void write(const QString &file, const QByteArray &contents)
+    {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(contents);
+    }
+
+    void touch(const QString &relative) { write(path(relative), "x"); }
+    void remove(const QString &relative) { ASSERT_TRUE(QFile::remove(path(relative))); }
+
+    void writeCatalogue(const QString &category, const std::vector<std::pair<QString, QString>> &entries)
+    {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xml>\n";
+        for (const auto &[name, english] : entries)
+            xml += QStringLiteral("  <list ChineseName=\"%1\" EnglishName=\"%2\" PingYin=\"%3\" JianJie=\"%4\"/>\n")
+                       .arg(name, EncodeText(english), EncodeText(QStringLiteral("pīn yīn")), EncodeText(QStringLiteral("一句话。")))
+                       .toUtf8();
+        write(path(QStringLiteral("Data\\XML\\%1.xml").arg(category)), xml + "</xml>\n");
+    }
+
+    CheckReport check() const { return CheckContent(DataFolder(dir.path()), manifest); }
+
+    QTemporaryDir dir;
+    QString manifest;
+};
+
+// The first name of each missing file, a line each.
+std::string missingPaths(const CheckReport &report)
+{
+    QStringList paths;
+    for (const RequiredFile &file : report.missing)
+        paths << file.alternatives.first();
+    return paths.join(u'\n').toStdString();
+}
+
+TEST(ContentCheck, AWholePackPassesWhateverTheLetterCaseOfItsFolders)
+{
+    Pack pack;
+    const CheckReport report = pack.check();
+    EXPECT_TRUE(report.passed()) << missingPaths(report) << report.problems.join(u'\n').toStdString();
+    EXPECT_GT(report.required.size(), FixedFiles().size());
+}
+
+TEST(ContentCheck, ReportsEachMissingFileWithWhatAsksForIt)
+{
+    Pack pack;
+    pack.remove(QStringLiteral("Data\\Sound\\word\\ice cream.mp3"));
+    pack.remove(QStringLiteral("Data\\Sound\\bguse\\wrong.WAV"));
+    pack.remove(QStringLiteral("Data\\DLL\\DFS.dll"));
+    const CheckReport report = pack.check();
+    EXPECT_FALSE(report.passed());
+    EXPECT_EQ(missingPaths(report), "Data\\sound\\bguse\\wrong.WAV\nData\\DLL\\DFS.dll\nDATA\\Sound\\word\\ice cream.mp3");
+    EXPECT_EQ(report.missing.back().askedBy, QStringLiteral("颜色形状: 冰淇淋"));
+}
+
+TEST(ContentCheck, APictureMayBeAJpgButNotMissing)
+{
+    Pack pack;
+    pack.remove(QStringLiteral("Data\\picture\\ktrw\\熊猫.png"));
+    pack.touch(QStringLiteral("Data\\picture\\ktrw\\熊猫.jpg"));
+    EXPECT_TRUE(pack.check().passed());
+    pack.remove(QStringLiteral("Data\\picture\\ktrw\\熊猫.jpg"));
+    EXPECT_EQ(missingPaths(pack.check()), "Data\\picture\\ktrw\\熊猫.png");
+}
+
+TEST(ContentCheck, FaultyCataloguesAreProblems)
+{
+    Pack pack;
+    pack.write(pack.path(QStringLiteral("Data\\XML\\认识动物.xml")), "<xml><list ChineseName=\"猫\"");
+    pack.writeCatalogue(QStringLiteral("认识乐器"), {{"鼓", "drum"}, {"钢琴", "piano"}, {"吉他", "guitar"}});
+    pack.write(pack.path(QStringLiteral("Data\\XML\\认识其它.xml")),
+               "<xml><list ChineseName=\"a\"/><list ChineseName=\"b\"/><list ChineseName=\"c\"/><list ChineseName=\"d\"/></xml>");
+    pack.write(pack.path(QStringLiteral("Data\\XML\\百科知识.xml")),
+               QStringLiteral("<xml><list ChineseName=\"../up\" EnglishName=\"%1\" PingYin=\"%1\" JianJie=\"%1\"/>"
+                              "<list ChineseName=\"b\"/><list ChineseName=\"c\"/><list ChineseName=\"d\"/></xml>")
+                   .arg(EncodeText("x")).toUtf8());
+    const QString problems = pack.check().problems.join(u'\n');
+    EXPECT_TRUE(problems.contains(QStringLiteral("Data\\XML\\认识动物.xml: "))) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("认识乐器.xml: 3 items, the practice needs at least 4")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("认识其它.xml: \"a\" has no EnglishName")));
+    EXPECT_TRUE(problems.contains(QStringLiteral("百科知识.xml: \"../up\" cannot name a file")));
+}
+
+TEST(ContentCheck, TheCommandFailsAndNamesTheMissingFile)
+{
+    Pack pack;
+    pack.remove(QStringLiteral("Data\\Sound\\Number\\100.mp3"));
+    QProcess tool;
+    tool.start(QStringLiteral(LUMIKID_CONTENT_TOOL), {"check", pack.path("Data"), "--manifest", pack.manifest});
+    ASSERT_TRUE(tool.waitForFinished(60'000));
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(tool.exitCode(), 1);
+    EXPECT_TRUE(out.contains(QStringLiteral("missing: DATA\\Sound\\Number\\100.mp3 (number voices)"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral(", 1 missing, 0 problems")));
+
+    pack.touch(QStringLiteral("Data\\Sound\\Number\\100.mp3"));
+    tool.start(QStringLiteral(LUMIKID_CONTENT_TOOL), {"check", pack.path("Data"), "--manifest", pack.manifest});
+    ASSERT_TRUE(tool.waitForFinished(60'000));
+    EXPECT_EQ(tool.exitCode(), 0);
+}
+
+TEST(Pinyin, ToneMarksBecomeNumbers)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"píng guǒ", "ping2 guo3"},   {"lǜ sè", "lü4 se4"},         {"bà ba", "ba4 ba"},
+        {"Xióng Māo", "xiong2 mao1"}, {"nǐ hǎo!", "ni3 hao3!"},     {"qǐ é", "qi3 e2"},
+        {"xī'ān", "xi1 an1"},         {"máo mao chóng", "mao2 mao chong2"},
+    };
+    for (const auto &[marked, numbered] : cases) {
+        EXPECT_EQ(PinyinToneNumbers(QString::fromUtf8(marked)), QString::fromUtf8(numbered)) << marked;
+        EXPECT_TRUE(IsNumberedPinyin(QString::fromUtf8(numbered))) << numbered;
+    }
+    EXPECT_THROW(PinyinToneNumbers(QStringLiteral("xīhóng shì")), ContentError);
+    for (const char *text : {"苹果", "ping6", "Ping2", ""})
+        EXPECT_FALSE(IsNumberedPinyin(QString::fromUtf8(text))) << text;
+}
+
+TEST(Music, TheLoopIsExactlyTheScoreAndRingsOnIntoItsStart)
+{
+    // Two beats at 120 a minute: one second. The bell struck on the last
+    // half beat rings past the end, into the start of the next time round.
+    const Score score = ParseScore(QStringLiteral("tempo 120\npart a\nlead bell: r/1.5 A4/0.5\nplay a\n"));
+    const int rate = 8000;
+    const std::vector<float> samples = RenderScore(score, rate);
+    ASSERT_EQ(samples.size(), size_t(2 * rate));
+    float startPeak = 0, peak = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        peak = std::max(peak, std::abs(samples[i]));
+        if (i < 2 * 200)  // the first 0.1 s, both channels
+            startPeak = std::max(startPeak, std::abs(samples[i]));
+    }
+    EXPECT_NEAR(peak, 0.891, 0.01);  // -1 dBFS
+    EXPECT_GT(startPeak, 0.05);
+}
+
+TEST(Music, ScoreFaultsNameTheirLine)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"part a\nlead bell: C4 D4\nbass bass: C/1\nplay a\n", "score:3: track \"bass\" of part \"a\" lasts 1 beats"},
+        {"part a\nlead bell: H4\nplay a\n", "score:2: \"H4\" is not a note"},
+        {"part a\nlead bell: C4\nplay a b\n", "score:3: no part \"b\""},
+        {"part a\nlead kazoo: C4\nplay a\n", "score:2: no instrument \"kazoo\""},
+        {"part a\nlead bell: C4\n", "score: no \"play\" line"},
+    };
+    for (const auto &[text, message] : cases) {
+        try {
+            ParseScore(QString::fromUtf8(text));
+            ADD_FAILURE() << text;
+        } catch (const ContentError &error) {
+            EXPECT_TRUE(error.message().startsWith(QString::fromUtf8(message))) << error.message().toStdString();
+        }
+    }
+}
+
+TEST(Pictures, RecipesDrawOnACardAndRefuseWhatTheyCannotDraw)
+{
+    for (const char *recipe : {"emoji 1F34E", "emoji 1F9D1-200D-1F680 #E3F2FD", "shape star #FDD835", "colour #E53935"}) {
+        const QImage image = DrawPicture(QString::fromUtf8(recipe), 256);
+        ASSERT_EQ(image.size(), QSize(256, 256)) << recipe;
+        EXPECT_EQ(qAlpha(image.pixel(128, 128)), 255) << recipe;
+        EXPECT_NE(image.pixel(128, 128), image.pixel(20, 128)) << recipe << ": nothing drawn on the card";
+    }
+    for (const char *recipe : {"emoji E000", "shape blob #FFFFFF", "colour red", "paint 1F34E", "emoji"})
+        EXPECT_THROW(DrawPicture(QString::fromUtf8(recipe), 256), ContentError) << recipe;
+}
+
+}  // namespace
