@@ -113,7 +113,7 @@ Scene {
             width: 712; height: board.height - 24
             clip: true
             cellWidth: width / 5
-            cellHeight: 126
+            cellHeight: height / 3
             boundsBehavior: Flickable.StopAtBounds
             model: items
 
@@ -207,7 +207,7 @@ Scene {
         }
 
         Column {
-            anchors.centerIn: grid
+            anchors.centerIn: board
             visible: directory.loaded && items.count === 0
             spacing: 8
             Text {
@@ -235,6 +235,7 @@ Scene {
                 required property int index
                 readonly property bool useful: modelData[2] < 0 ? !grid.atYBeginning : !grid.atYEnd
                 objectName: modelData[0]
+                visible: grid.contentHeight > grid.height + 1
                 x: 752; y: index === 0 ? 104 : 384
                 width: 72; height: 72
                 opacity: useful ? 1 : 0.35
@@ -268,7 +269,7 @@ Scene {
                     enabled: arrow.useful
                     cursorShape: Qt.PointingHandCursor
                     onClicked: {
-                        const page = Math.floor(grid.height / grid.cellHeight) * grid.cellHeight
+                        const page = Math.round(grid.height / grid.cellHeight) * grid.cellHeight
                         const end = grid.originY + Math.max(0, grid.contentHeight - grid.height)
                         scroll.to = Math.max(grid.originY, Math.min(end, grid.contentY + arrow.modelData[2] * page))
                         scroll.restart()
