@@ -45,24 +45,35 @@ void Automation::readInput()
 {
     char buffer[4096];
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    // A command may process events: no reading until the lines read are done.
+    input_->setEnabled(false);
     if (count <= 0) {
-        input_->setEnabled(false);
-        QCoreApplication::exit(0);
+        inputEnded_ = true;
+    } else {
+        pending_.append(buffer, count);
+    }
+    QMetaObject::invokeMethod(this, &Automation::runNextLine, Qt::QueuedConnection);
+}
+
+// One line per turn of the event loop, so that a command that ends the
+// program ends it before the next line runs.
+void Automation::runNextLine()
+{
+    const qsizetype end = pending_.indexOf('\n');
+    if (end < 0) {
+        if (inputEnded_)
+            QCoreApplication::exit(0);
+        else
+            input_->setEnabled(true);
         return;
     }
-    pending_.append(buffer, count);
-    // A command may process events: no reading in between.
-    input_->setEnabled(false);
-    qsizetype end;
-    while ((end = pending_.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
-        pending_.remove(0, end + 1);
-        if (line.isEmpty())
-            continue;
+    const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
+    pending_.remove(0, end + 1);
+    if (!line.isEmpty()) {
         std::printf("%s\n", qPrintable(execute(line)));
         std::fflush(stdout);
     }
-    input_->setEnabled(true);
+    QMetaObject::invokeMethod(this, &Automation::runNextLine, Qt::QueuedConnection);
 }
 
 QString Automation::execute(const QString &line)

@@ -31,10 +31,12 @@ public:
 
 private:
     void readInput();
+    void runNextLine();
 
     Services &services_;
     ScriptedDialogs &dialogs_;
     VirtualClock *clock_;
     std::unique_ptr<QSocketNotifier> input_;
     QByteArray pending_;
+    bool inputEnded_ = false;
 };
