@@ -2,6 +2,7 @@
 #include "media/MovieView.h"
 
 #include "TestServices.h"
+#include "WarningCatcher.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,26 +19,7 @@ QString fixture(const QString &name)
     return QStringLiteral(LUMIKID_TEST_DIR "/media/fixtures/") + name;
 }
 
-// Collects QML warnings while a test runs.
-struct WarningCatcher {
-    WarningCatcher() { previous = qInstallMessageHandler(&WarningCatcher::handle); }
-    ~WarningCatcher() { qInstallMessageHandler(previous); }
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            warnings() << text;
-    }
-    static QStringList &warnings()
-    {
-        static QStringList list;
-        return list;
-    }
-    QtMessageHandler previous;
-};
-
 struct MovieViewTest : ::testing::Test {
-    MovieViewTest() { WarningCatcher::warnings().clear(); }
-
     TestServices t;
     MovieEngine engine{t.data};
     MovieViewFactory factory{engine};

@@ -2,6 +2,7 @@
 #include "media/MovieView.h"
 
 #include "TestServices.h"
+#include "WarningCatcher.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -53,27 +54,6 @@ std::vector<MovieFile> movieFiles()
     files.push_back({QStringLiteral("ToolkitFixture"), toolkitFixture});
     return files;
 }
-
-// Collects warnings while a test runs.
-struct WarningCatcher {
-    WarningCatcher()
-    {
-        warnings().clear();
-        previous = qInstallMessageHandler(&WarningCatcher::handle);
-    }
-    ~WarningCatcher() { qInstallMessageHandler(previous); }
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            warnings() << text;
-    }
-    static QStringList &warnings()
-    {
-        static QStringList list;
-        return list;
-    }
-    QtMessageHandler previous;
-};
 
 void collect(QQuickItem *item, QList<QQuickItem *> &into)
 {
