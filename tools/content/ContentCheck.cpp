@@ -101,6 +101,23 @@ std::vector<RequiredFile> FixedFiles()
 
     for (const QString &category : PictureCategories())
         files.push_back(one(QStringLiteral("Data\\XML\\%1.xml").arg(category), QStringLiteral("picture recognition")));
+
+    // The movies of the windows that exist, by the names they load.
+    const std::pair<const char *, const char *> movies[] = {
+        {"Data\\systxt\\ST.txt", "splash"},
+        {"Data\\DLL\\DFS.dll", "main window"},
+        {"Data\\DLL\\SYS1.Dll", "picture-recognition menu"},
+        {"Data\\systxt\\ywtd.dat", "Chinese menu"},
+        {"Data\\DLL\\GJENG.dll", "English menu"},
+        {"Data\\systxt\\sxly.dat", "mathematics menu"},
+        {"Data\\DLL\\YZXL.dll", "brain-training menu"},
+        {"Data\\DLL\\WSQQS.dll", "handcraft menu"},
+        {"Data\\systxt\\XZM.txt", "letters menu"},
+        {"Data\\systxt\\ML.txt", "directory"},
+        {"Data\\DLL\\KTRWCYC.dll", "guessing game"},
+    };
+    for (const auto &[path, window] : movies)
+        files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
     return files;
 }
 

@@ -17,7 +17,8 @@ struct RequiredFile {
 // The picture-recognition categories, each a catalogue Data\XML\<name>.xml.
 QStringList PictureCategories();
 
-// The files of the shared content that windows ask for by fixed names.
+// The files that windows ask for by fixed names: the shared sounds, the
+// picture catalogues and the movies of the windows that exist.
 std::vector<RequiredFile> FixedFiles();
 
 // The movies that a manifest ("source target" a line, target relative to
