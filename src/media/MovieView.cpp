@@ -64,6 +64,7 @@ bool MovieView::eventFilter(QObject *watched, QEvent *event)
 
 void MovieView::unload()
 {
+    pending_.clear();
     delete root_.data();
     delete bridge_;  // and its context
     bridge_ = nullptr;
@@ -75,8 +76,31 @@ void MovieView::PutMovie(const QString &path)
     unload();
     newBridge();
     hostVariables_.clear();
-    if (!load(path))
+    pending_ = path.isNull() ? QStringLiteral("") : path;
+    if (isVisible())
+        loadPending();
+}
+
+void MovieView::loadPending() const
+{
+    if (pending_.isNull())
+        return;
+    auto *self = const_cast<MovieView *>(this);
+    const QString path = std::exchange(pending_, QString());
+    if (!self->load(path))
         qCDebug(lcLumikid) << "movie area left empty:" << path;
+}
+
+QQuickItem *MovieView::rootItem() const
+{
+    loadPending();
+    return root_;
+}
+
+void MovieView::showEvent(QShowEvent *event)
+{
+    Movie::showEvent(event);
+    loadPending();
 }
 
 bool MovieView::load(const QString &path)
@@ -125,26 +149,31 @@ void MovieView::SetVariable(const QString &name, const QString &value)
 
 QString MovieView::GetVariable(const QString &name) const
 {
+    loadPending();
     return bridge_->get(name);
 }
 
 void MovieView::TCallFrame(const QString &target, int frame)
 {
+    loadPending();
     bridge_->callFrame(target, frame);
 }
 
 void MovieView::GotoFrame(int frame)
 {
+    loadPending();
     bridge_->gotoFrame(frame);
 }
 
 void MovieView::Play()
 {
+    loadPending();
     bridge_->play();
 }
 
 void MovieView::Stop()
 {
+    loadPending();
     bridge_->stop();
 }
 

@@ -11,7 +11,10 @@ class QQmlContext;
 class QQuickWidget;
 
 // The real movie control: a QML document in a QQuickWidget on the shared
-// engine. The document sees one object, "movie" (MovieBridge).
+// engine. The document sees one object, "movie" (MovieBridge). A document
+// put into a hidden area is made when the area shows, or at once when the
+// host reads a variable or moves the timeline: windows made at start-up but
+// not yet opened cost nothing.
 class MovieView : public Movie {
     Q_OBJECT
 public:
@@ -30,14 +33,16 @@ public:
     QStringList hostVariableNames() const override { return hostVariables_; }
 
     // The document's root item; null while the area is empty.
-    QQuickItem *rootItem() const { return root_; }
+    QQuickItem *rootItem() const;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void unload();
+    void loadPending() const;
     void newBridge();
     bool load(const QString &path);
     void fitRoot();
@@ -49,6 +54,9 @@ private:
     QQmlContext *context_ = nullptr;
     QPointer<QQuickItem> root_;
     QStringList hostVariables_;
+    // A document put while the area was hidden, made when it first shows or
+    // when the host needs what it does.
+    mutable QString pending_;
 };
 
 class MovieViewFactory : public MovieFactory {

@@ -97,6 +97,26 @@ TEST_F(MovieViewTest, AClickReachesTheHandler)
     EXPECT_EQ(commands[0][0].toString(), "clicked");
 }
 
+TEST_F(MovieViewTest, AHiddenAreaMakesItsDocumentWhenShownOrWhenAFrameIsCalled)
+{
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    movie->SetVariable("str_in", "早");
+    QQuickItem *area = movie->findChild<QQuickWidget *>()->quickWindow()->contentItem();
+    EXPECT_TRUE(area->childItems().isEmpty()) << "nothing made while hidden";
+    window.show();
+    EXPECT_EQ(area->childItems().size(), 1);
+
+    MovieView *other = makeMovie();
+    window.hide();
+    other->PutMovie(fixture("RoundTrip.dat"));
+    other->SetVariable("str_in", "晚");
+    QSignalSpy commands(other, &Movie::FSCommand);
+    other->TCallFrame("_root", 1);
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][1].toString(), "晚");
+}
+
 TEST_F(MovieViewTest, StopsPaintingWhileItsWindowIsOffScreen)
 {
     MovieView *movie = makeMovie();
