@@ -1,6 +1,7 @@
 #include "app/AppWindow.h"
 
 #include "app/ScreenModes.h"
+#include "app/Windows.h"
 #include "app/platform/Log.h"
 
 #include <QApplication>
@@ -47,6 +48,17 @@ void AppWindow::showWindow()
 bool AppWindow::isOffScreen() const
 {
     return geometry().right() < 0;  // what shows, whatever the frame
+}
+
+void AppWindow::returnToOpener(const QString &fallbackClass)
+{
+    if (AppWindow *opener = hiddenOpener.data()) {
+        hiddenOpener.clear();
+        opener->showWindow();
+        return;
+    }
+    if (AppWindow *window = services.windows.find(fallbackClass))
+        flipOffScreen(*window);
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)

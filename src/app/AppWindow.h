@@ -35,6 +35,10 @@ public:
     bool freesOnClose() const { return freeOnClose_; }
     bool isOffScreen() const;
 
+    // On close: shows again the opener that hid itself for this window, or
+    // else moves the long-lived window of fallbackClass back on screen.
+    void returnToOpener(const QString &fallbackClass);
+
     // Parameters an opener hands over.
     QString hint;
     int tag = 0;

@@ -249,3 +249,19 @@ TEST(SectionMenuTest, LettersExerciseMovesTheMenuMovieToFrame30)
     Sections::movieOf(letters)->send("btnexcise");
     EXPECT_EQ(Sections::movieOf(letters)->calls, QStringList({"GotoFrame 30"}));
 }
+
+TEST(SectionMenuTest, PictureLearningOpenedFromTheChineseMenuReturnsToIt)
+{
+    Sections s;
+    s.stubModule("Tfrmktrwall");
+    AppWindow *pictureMenu = s.t.windows.createLongLived("TfrmKtrw");
+    AppWindow *chinese = s.openMenu("Tfrmywtd");
+    Sections::movieOf(chinese)->send("btnddn");
+    AppWindow *learning = s.t.windows.findShown("Tfrmktrwall");
+    ASSERT_FALSE(chinese->isVisible());
+    learning->returnToOpener("TfrmKtrw");
+    EXPECT_TRUE(chinese->isVisible());
+    EXPECT_FALSE(chinese->isOffScreen());
+    EXPECT_FALSE(pictureMenu->isVisible());
+    EXPECT_TRUE(s.main->isOffScreen());
+}
