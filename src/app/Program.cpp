@@ -80,7 +80,6 @@ Program::Program(const QString &programDir, const ProgramOptions &options)
       services_{screen_, *clock_, *dialogs_, random_, movies_, sound_, data_, shell_, state_, settings_, windows_}
 {
     random_.reseed();
-    sound_.init(44100);  // the main window repeats it, which changes nothing
     windows_.attach(services_);
     addWindowMakers(windows_);
 }
