@@ -13,6 +13,17 @@ namespace {
 
 constexpr QSize PictureSize(479, 290);
 
+// The first family that is installed wins; the Noto faces stand in for the
+// Windows ones.
+QFont fontOf(const QStringList &families, int pixelSize, bool bold)
+{
+    QFont font(families.first());
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 // A calm scene: a smiling owl on a branch says "try again" and points at
 // the answer card on the right.
 QPixmap drawPicture()
@@ -32,16 +43,12 @@ QPixmap drawPicture()
     p.setBrush(QColor(160, 212, 140));
     p.drawEllipse(QRectF(180, 235, 380, 140));
 
-    QFont emoji(QStringLiteral("Noto Color Emoji"));
-    emoji.setPixelSize(108);
-    p.setFont(emoji);
+    p.setFont(fontOf({QStringLiteral("Noto Color Emoji")}, 108, false));
     p.setPen(Qt::black);  // text, colour glyphs included, is drawn with the pen
     p.drawText(QRectF(30, 70, 200, 150), Qt::AlignCenter, QStringLiteral("🦉"));
 
-    QFont text(QStringLiteral("Noto Sans CJK SC"));
-    text.setPixelSize(26);
-    text.setBold(true);
-    p.setFont(text);
+    const QString sans = QStringLiteral("Noto Sans CJK SC");
+    p.setFont(fontOf({sans}, 26, true));
     p.setPen(QColor(70, 110, 160));
     p.drawText(QRectF(20, 20, 270, 44), Qt::AlignCenter, QStringLiteral("再想一想哦！"));
 
@@ -51,9 +58,7 @@ QPixmap drawPicture()
     p.setBrush(Qt::white);
     p.setPen(QPen(QColor(255, 196, 80), 4));
     p.drawPath(card);
-    text.setPixelSize(16);
-    text.setBold(false);
-    p.setFont(text);
+    p.setFont(fontOf({sans}, 16, false));
     p.setPen(QColor(120, 120, 120));
     p.drawText(QRectF(295, 102, 171, 26), Qt::AlignCenter, QStringLiteral("正确答案"));
     return picture;
@@ -78,20 +83,13 @@ Tfrminfo::Tfrminfo(Services &services) : AppWindow(services, QStringLiteral("Tfr
     lblkey->setObjectName(QStringLiteral("lblkey"));
     lblkey->setGeometry(307, 44, 171, 40);
     lblkey->setAlignment(Qt::AlignCenter);
-    QFont keyFont(QStringLiteral("宋体"));
-    keyFont.setFamilies({QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")});
-    keyFont.setPixelSize(29);
-    keyFont.setBold(true);
-    lblkey->setFont(keyFont);
+    lblkey->setFont(fontOf({QStringLiteral("宋体"), QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")},
+                           29, true));
     lblkey->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
 
     button5 = new QPushButton(QStringLiteral("确 定"), this);
     button5->setObjectName(QStringLiteral("button5"));
-    QFont buttonFont(QStringLiteral("微软雅黑"));
-    buttonFont.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")});
-    buttonFont.setPixelSize(15);
-    buttonFont.setBold(true);
-    button5->setFont(buttonFont);
+    button5->setFont(fontOf({QStringLiteral("微软雅黑"), QStringLiteral("Noto Sans CJK SC")}, 15, true));
     button5->resize(96, 36);
     button5->setDefault(true);
     button5->move(PictureSize.width() - button5->width() - 15, PictureSize.height() - button5->height() - 15);
