@@ -1,8 +1,8 @@
 #include "Bench.h"
 
-#include "app/platform/Random.h"
+#include "platform/Random.h"
 #include "practice/ArithmeticQuestions.h"
-#include "practice/QuestionRecord.h"
+#include "app/QuestionRecord.h"
 
 #include <QElapsedTimer>
 

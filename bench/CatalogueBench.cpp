@@ -1,6 +1,6 @@
 #include "Bench.h"
 
-#include "app/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "Bench.h"
 
-#include "app/platform/DataFolder.h"
+#include "platform/DataFolder.h"
 #include "media/MovieEngine.h"
 #include "media/MovieView.h"
 

@@ -1,10 +1,11 @@
 #include "Bench.h"
 
 #include "app/AppState.h"
-#include "app/Program.h"
-#include "media/BackgroundMusic.h"
+#include "WindowMakers.h"
+#include "shell/Program.h"
+#include "app/BackgroundMusic.h"
 #include "media/SoundEngine.h"
-#include "media/Voice.h"
+#include "app/Voice.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,7 +108,7 @@ double cpuSecondsOfThreads(const QByteArray &prefix)
 LUMIKID_BENCH(soundVoiceLatency, "sound-voice-latency")
 {
     SoundFolder folder;
-    Program program(folder.dir.path(), ProgramOptions{});
+    Program program(folder.dir.path(), ProgramOptions{}, addWindowMakers);
     Services &services = program.services();
     services.sound.init(44100);
     StartBackgroundMusic(services);
@@ -152,7 +153,7 @@ LUMIKID_BENCH(soundMixerCpu, "sound-mixer-cpu")
 {
     SoundFolder folder;
     {
-        Program program(folder.dir.path(), ProgramOptions{});
+        Program program(folder.dir.path(), ProgramOptions{}, addWindowMakers);
         Services &services = program.services();
         services.sound.init(44100);
         StartBackgroundMusic(services);

@@ -1,4 +1,5 @@
-#include "app/Program.h"
+#include "WindowMakers.h"
+#include "shell/Program.h"
 
 #include <QApplication>
 
@@ -10,6 +11,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Lumikid"));
     QApplication::setQuitOnLastWindowClosed(false);  // the main window ends the program
 
-    Program program(QApplication::applicationDirPath(), parseProgramOptions(QApplication::arguments()));
+    Program program(QApplication::applicationDirPath(), parseProgramOptions(QApplication::arguments()), addWindowMakers);
     return program.run();
 }

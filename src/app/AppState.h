@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice/QuestionRecord.h"
+#include "app/QuestionRecord.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "app/ScreenModes.h"
 #include "app/Windows.h"
-#include "app/platform/Log.h"
+#include "platform/Log.h"
 
 #include <QApplication>
 #include <QCloseEvent>

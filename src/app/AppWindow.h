@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Services.h"
-#include "app/platform/Timer.h"
+#include "platform/Timer.h"
 
 #include <QPointer>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ScreenModes.h"
-#include "app/platform/Log.h"
+#include "platform/Log.h"
 
 #include <QResizeEvent>
 

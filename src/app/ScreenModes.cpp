@@ -1,7 +1,7 @@
 #include "app/ScreenModes.h"
 
 #include "app/AppState.h"
-#include "app/platform/Screen.h"
+#include "platform/Screen.h"
 
 #include <QWidget>
 

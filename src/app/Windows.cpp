@@ -1,7 +1,7 @@
 #include "app/Windows.h"
 
 #include "app/AppWindow.h"
-#include "app/platform/Log.h"
+#include "platform/Log.h"
 
 Windows::Windows() = default;
 

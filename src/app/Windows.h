@@ -52,5 +52,3 @@ private:
     QList<QPointer<AppWindow>> shownOrder_;
 };
 
-// Adds every window class the program has.
-void addWindowMakers(Windows &windows);

@@ -1,8 +1,8 @@
 #include "media/MovieEngine.h"
 
-#include "app/platform/DataFolder.h"
-#include "app/platform/Log.h"
-#include "app/platform/MoviePath.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/MoviePath.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "media/MovieView.h"
 
-#include "app/platform/Log.h"
+#include "platform/Log.h"
 #include "media/MovieBridge.h"
 #include "media/MovieEngine.h"
 

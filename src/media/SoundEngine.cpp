@@ -1,6 +1,6 @@
 #include "media/SoundEngine.h"
 
-#include "app/platform/Log.h"
+#include "platform/Log.h"
 #include "media/SoundChannel.h"
 #include "media/SoundDecoder.h"
 #include "media/SoundStream.h"

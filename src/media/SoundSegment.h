@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/Timer.h"
+#include "platform/Timer.h"
 #include "media/SoundEngine.h"
 
 #include <QString>

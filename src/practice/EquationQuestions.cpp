@@ -1,8 +1,8 @@
 #include "practice/ArithmeticQuestions.h"
 
-#include "app/platform/Random.h"
+#include "platform/Random.h"
 #include "practice/Equation.h"
-#include "practice/QuestionRecord.h"
+#include "app/QuestionRecord.h"
 
 #include <algorithm>
 

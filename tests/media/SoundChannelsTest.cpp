@@ -1,7 +1,7 @@
 #include "app/AppState.h"
-#include "media/BackgroundMusic.h"
+#include "app/BackgroundMusic.h"
 #include "media/SoundEngine.h"
-#include "media/Voice.h"
+#include "app/Voice.h"
 
 #include "SoundFixtures.h"
 #include "TestServices.h"

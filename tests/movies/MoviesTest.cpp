@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJSValue>
 #include <QQuickItem>
@@ -48,7 +49,7 @@ std::vector<MovieFile> movieFiles()
             const QString line = QString::fromUtf8(manifest.readLine()).section(u'#', 0, 0).simplified();
             const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
             if (fields.size() == 2)
-                files.push_back({fields[0].section(u'.', 0, 0), dataFile(fields[1])});
+                files.push_back({QFileInfo(fields[0]).completeBaseName(), dataFile(fields[1])});
         }
     }
     files.push_back({QStringLiteral("ToolkitFixture"), toolkitFixture});

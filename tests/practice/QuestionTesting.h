@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ScriptedRandom.h"
-#include "app/platform/Random.h"
+#include "platform/Random.h"
 #include "practice/ArithmeticQuestions.h"
-#include "practice/QuestionRecord.h"
+#include "app/QuestionRecord.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

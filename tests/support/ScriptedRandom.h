@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform/Random.h"
+#include "platform/Random.h"
 
 #include <QStringList>
 #include <deque>

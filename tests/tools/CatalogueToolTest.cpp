@@ -1,4 +1,4 @@
-#include "app/catalogue/Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "Pictures.h"
 #include "Voices.h"
 
-#include "app/catalogue/CatalogueText.h"
-#include "app/platform/DataFolder.h"
+#include "catalogue/CatalogueText.h"
+#include "platform/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "CatalogueSource.h"
 
-#include "app/catalogue/CatalogueDocument.h"
-#include "app/catalogue/CatalogueError.h"
-#include "app/catalogue/CatalogueText.h"
+#include "catalogue/CatalogueDocument.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueText.h"
 
 #include <QHash>
 #include <QRegularExpression>

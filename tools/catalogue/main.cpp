@@ -2,9 +2,9 @@
 
 #include "CatalogueSource.h"
 
-#include "app/catalogue/CatalogueDocument.h"
-#include "app/catalogue/CatalogueError.h"
-#include "app/catalogue/CatalogueText.h"
+#include "catalogue/CatalogueDocument.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueText.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "ContentError.h"
 #include "SourceLines.h"
 
-#include "app/catalogue/Catalogue.h"
-#include "app/platform/DataFolder.h"
+#include "catalogue/Catalogue.h"
+#include "platform/DataFolder.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -8,8 +8,8 @@
 #include "SourceLines.h"
 #include "Voices.h"
 
-#include "app/catalogue/Catalogue.h"
-#include "app/platform/DataFolder.h"
+#include "catalogue/Catalogue.h"
+#include "platform/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,44 @@
+#include "WindowMakers.h"
+
+#include "app/Windows.h"
+
+#include "shell/TfrmMain.h"
+#include "menus/TfrmKtrw.h"
+#include "common/Tfrm_PubForm.h"
+#include "menus/Tfrmbg.h"
+#include "common/Tfrminfo.h"
+#include "menus/Tfrmkxxzm.h"
+#include "menus/Tfrmmulu.h"
+#include "common/Tfrmset.h"
+#include "menus/Tfrmsxly.h"
+#include "menus/Tfrmwsqqs.h"
+#include "menus/Tfrmywtd.h"
+#include "menus/Tfrmyygj.h"
+#include "menus/Tfrmyzxly.h"
+
+namespace {
+
+template <typename Window>
+Windows::Maker maker()
+{
+    return [](Services &services) { return new Window(services); };
+}
+
+} // namespace
+
+void addWindowMakers(Windows &windows)
+{
+    windows.addMaker(QStringLiteral("TfrmMain"), maker<TfrmMain>());
+    windows.addMaker(QStringLiteral("TfrmKtrw"), maker<TfrmKtrw>());
+    windows.addMaker(QStringLiteral("Tfrm_PubForm"), maker<Tfrm_PubForm>());
+    windows.addMaker(QStringLiteral("Tfrmbg"), maker<Tfrmbg>());
+    windows.addMaker(QStringLiteral("Tfrminfo"), maker<Tfrminfo>());
+    windows.addMaker(QStringLiteral("Tfrmkxxzm"), maker<Tfrmkxxzm>());
+    windows.addMaker(QStringLiteral("Tfrmmulu"), maker<Tfrmmulu>());
+    windows.addMaker(QStringLiteral("Tfrmset"), maker<Tfrmset>());
+    windows.addMaker(QStringLiteral("Tfrmsxly"), maker<Tfrmsxly>());
+    windows.addMaker(QStringLiteral("Tfrmwsqqs"), maker<Tfrmwsqqs>());
+    windows.addMaker(QStringLiteral("Tfrmywtd"), maker<Tfrmywtd>());
+    windows.addMaker(QStringLiteral("Tfrmyygj"), maker<Tfrmyygj>());
+    windows.addMaker(QStringLiteral("Tfrmyzxly"), maker<Tfrmyzxly>());
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Windows;
+
+// Adds every window class the program has.
+void addWindowMakers(Windows &windows);

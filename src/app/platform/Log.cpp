@@ -1,3 +1,0 @@
-#include "app/platform/Log.h"
-
-Q_LOGGING_CATEGORY(lcLumikid, "lumikid", QtInfoMsg)

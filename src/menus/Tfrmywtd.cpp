@@ -1,0 +1,38 @@
+#include "menus/Tfrmywtd.h"
+
+namespace {
+
+ModuleOpening lesson(const char *command, const char *className, bool fresh)
+{
+    return {.command = command, .className = className, .fresh = fresh, .tag = -1};
+}
+
+
+ModuleOpening pictures(const char *command, const char *pictureCategory)
+{
+    return {.command = command, .className = "Tfrmktrwall", .fresh = true, .pictureCategory = pictureCategory,
+            .hideAtOnce = true};
+}
+
+} // namespace
+
+// The Chinese-language section.
+Tfrmywtd::Tfrmywtd(Services &services)
+    : SectionMenu(services, "Tfrmywtd", "语文天地", {922, 452}, "Data\\systxt\\ywtd.dat", "btnExit",
+                  {
+                      lesson("btnxpy", "Tfrmxpy", true),
+                      lesson("btnxhz", "Tfrmxhz", false),
+                      lesson("btnxcy", "Tfrmxcy", true),
+                      lesson("btnxgs", "Tfrmxgs", true),
+                      pictures("btnddn", "动动脑"),
+                      {.command = "btnszj", .className = "Tfrmszj"},
+                      categoryLessons("btndzg", "弟子规", "frmywtd"),
+                      lesson("btnrkl", "Tfrmrkl", true),
+                      categoryLessons("btnthgs", "童话故事", "frmywtd"),
+                      categoryLessons("btnyygs", "寓言故事", "frmywtd"),
+                      pictures("btnbkzs", "百科知识"),
+                      categoryLessons("btnywyx", "语文游戏", "frmywtd"),
+                      {.command = "btnzhlx", .className = "Tfrmzhlx", .fresh = true, .hint = "语文"},
+                  })
+{
+}

@@ -1,0 +1,210 @@
+#include "settings/SettingsFile.h"
+
+#include "settings/IniText.h"
+#include "platform/Log.h"
+
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringConverter>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// SimpleIni reads the values; writes edit the text as loaded, so that what
+// other code wrote stays byte for byte.
+struct SettingsFile::Ini {
+    CSimpleIniA data{true /* UTF-8 */, false /* one value a key */, false /* no multi-line */};
+    std::string text;
+
+    void take(std::string contents)
+    {
+        text = std::move(contents);
+        data.Reset();
+        data.LoadData(text);
+    }
+};
+
+namespace {
+
+bool isText(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder.decode(bytes);  // decode() converts only when assigned
+    return !decoder.hasError();
+}
+
+bool parseNumber(const QString &text, long long &number)
+{
+    bool ok = false;
+    number = text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+bool writeAll(int fd, const std::string &contents)
+{
+    const char *data = contents.data();
+    size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= size_t(written);
+    }
+    return true;
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Temp file, fsync, rename, fsync of the folder: a crash leaves the old file
+// or the new one, never a torn one.
+bool writeAtomically(const QString &path, const std::string &contents)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    QByteArray temp = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    struct stat existing{};
+    const mode_t mode = ::stat(QFile::encodeName(path).constData(), &existing) == 0 ? existing.st_mode & 0777 : 0644;
+    ::fchmod(fd, mode);
+    const bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(const QString &path) : path_(path), ini_(std::make_unique<Ini>())
+{
+    reloadIfChanged();
+}
+
+SettingsFile::~SettingsFile() = default;
+
+void SettingsFile::reloadIfChanged() const
+{
+    const QFileInfo info(path_);
+    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
+    const qint64 size = info.exists() ? info.size() : -1;
+    if (modified == loadedModified_ && size == loadedSize_)
+        return;
+    loadedModified_ = modified;
+    loadedSize_ = size;
+    ini_->take(std::string());
+    unreadable_ = false;
+    if (!info.exists())
+        return;
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcLumikid) << "settings unreadable:" << path_ << file.errorString();
+        unreadable_ = true;  // so that no write replaces what could not be read
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (!isText(bytes)) {
+        qCDebug(lcLumikid) << "settings are not INI text:" << path_;
+        unreadable_ = true;
+        return;
+    }
+    ini_->take(bytes.toStdString());
+}
+
+QString SettingsFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    reloadIfChanged();
+    const char *value = ini_->data.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
+    return value ? QString::fromUtf8(value) : defaultValue;
+}
+
+int SettingsFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const
+{
+    long long number = 0;
+    if (!parseNumber(ReadString(section, key, QString()), number) || number < INT_MIN || number > INT_MAX)
+        return defaultValue;
+    return int(number);
+}
+
+bool SettingsFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    long long number = 0;
+    if (!parseNumber(ReadString(section, key, QString()), number))
+        return defaultValue;
+    return number != 0;
+}
+
+bool SettingsFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    reloadIfChanged();
+    if (unreadable_ && !setAsideUnreadableFile())
+        return false;
+    std::optional<std::string> contents =
+        setIniValue(ini_->text, section.toStdString(), key.toStdString(), value.toStdString());
+    if (!contents || !save(*contents))
+        return false;
+    ini_->take(std::move(*contents));
+    return true;
+}
+
+bool SettingsFile::WriteInteger(const QString &section, const QString &key, int value)
+{
+    return WriteString(section, key, QString::number(value));
+}
+
+bool SettingsFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// The copy is made the same safe way, so that it is on disk before the
+// file it keeps is replaced.
+bool SettingsFile::setAsideUnreadableFile()
+{
+    const QString aside = path_ + QStringLiteral(".unreadable");
+    QFile file(path_);
+    if (!file.open(QIODevice::ReadOnly) || !writeAtomically(aside, file.readAll().toStdString())) {
+        qCDebug(lcLumikid) << "could not keep a copy of" << path_;
+        return false;
+    }
+    setAside_ = aside;
+    unreadable_ = false;
+    ini_->take(std::string());
+    return true;
+}
+
+bool SettingsFile::save(const std::string &contents)
+{
+    if (!writeAtomically(path_, contents)) {
+        qCDebug(lcLumikid) << "settings not saved:" << path_;
+        return false;
+    }
+    const QFileInfo info(path_);
+    loadedModified_ = info.lastModified();
+    loadedSize_ = info.size();
+    return true;
+}

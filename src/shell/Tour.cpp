@@ -1,0 +1,64 @@
+#include "shell/Tour.h"
+
+#include "app/AppWindow.h"
+#include "shell/Startup.h"
+#include "shell/Tfrmsplash.h"
+#include "app/Windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+// Gives movies a moment to lay out and start their animations.
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool save(QWidget &window, const QString &dir, int index, const QString &name)
+{
+    settle(400);
+    const QString path = QStringLiteral("%1/%2-%3.png").arg(dir).arg(index, 2, 10, QLatin1Char('0')).arg(name);
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
+{
+    QDir().mkpath(dir);
+    int index = 0;
+    splash.setProgress(60);
+    splash.showWindow();
+    bool ok = save(splash, dir, index++, splash.className());
+    AppWindow *main = runStartup(services, splash);
+    for (AppWindow *window : services.windows.all()) {
+        const bool wasVisible = window->isVisible();
+        window->showWindow();
+        ok = save(*window, dir, index++, window->className()) && ok;
+        if (!wasVisible)
+            window->hide();
+    }
+    // Windows made only when opened, each made, pictured and closed.
+    for (const QString &className : services.windows.classNames()) {
+        if (services.windows.find(className))
+            continue;
+        if (AppWindow *window = services.windows.createNew(className)) {
+            window->showWindow();
+            ok = save(*window, dir, index++, className) && ok;
+            window->closeWindow();
+        }
+    }
+    if (main)
+        main->hide();
+    return ok ? 0 : 1;
+}

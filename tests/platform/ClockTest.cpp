@@ -1,0 +1,68 @@
+#include "platform/Clock.h"
+#include "platform/Timer.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct ClockTest : ::testing::Test {
+    VirtualClock clock;
+    QStringList ticks;
+
+    void record(Timer &timer, const QString &name)
+    {
+        timer.onTick = [this, name] { ticks << QStringLiteral("%1@%2").arg(name).arg(clock.nowMs()); };
+    }
+};
+
+} // namespace
+
+TEST_F(ClockTest, DueTicksFireInTimeOrder)
+{
+    Timer fast(clock, 20, true), slow(clock, 50, true);
+    record(fast, "fast");
+    record(slow, "slow");
+    clock.advance(100);
+    EXPECT_EQ(ticks, QStringList({"fast@20", "fast@40", "slow@50", "fast@60", "fast@80", "fast@100", "slow@100"}));
+    EXPECT_EQ(clock.nowMs(), 100);
+}
+
+TEST_F(ClockTest, EnablingARunningTimerKeepsItsCountButANewIntervalRestartsIt)
+{
+    Timer timer(clock, 100, true);
+    record(timer, "t");
+    clock.advance(60);
+    timer.setEnabled(true);
+    clock.advance(40);
+    EXPECT_EQ(ticks, QStringList({"t@100"}));
+    clock.advance(60);
+    timer.setInterval(100);  // same interval: nothing changes
+    timer.setInterval(50);
+    clock.advance(49);
+    EXPECT_EQ(ticks.size(), 1);
+    clock.advance(1);
+    EXPECT_EQ(ticks.last(), "t@210");
+}
+
+TEST_F(ClockTest, DisabledZeroAndStoppedTimersNeverTick)
+{
+    Timer disabled(clock, 10), zero(clock, 0, true), stopped(clock, 10, true);
+    record(disabled, "disabled");
+    record(zero, "zero");
+    record(stopped, "stopped");
+    stopped.stop();
+    clock.advance(1000);
+    EXPECT_TRUE(ticks.isEmpty());
+}
+
+TEST_F(ClockTest, ATickMayStopOrDestroyItsOwnTimer)
+{
+    Timer once(clock, 10, true);
+    once.onTick = [&] { ticks << "once"; once.stop(); };
+    auto doomed = std::make_unique<Timer>(clock, 10, true);
+    doomed->onTick = [&] { ticks << "doomed"; doomed.reset(); };
+    clock.advance(100);
+    EXPECT_EQ(ticks, QStringList({"once", "doomed"}));
+}
