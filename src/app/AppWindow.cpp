@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 AppWindow::AppWindow(Services &services, const QString &className)
     : QWidget(nullptr), services(services), tim_form(services.clock, 20), className_(className)
@@ -16,7 +17,7 @@ AppWindow::AppWindow(Services &services, const QString &className)
     setAttribute(Qt::WA_DeleteOnClose, false);
     tim_form.onTick = [this] {
         tim_form.stop();
-        flipOffScreen(*this);
+        moveOffScreen(*this);
     };
 }
 
@@ -58,7 +59,13 @@ void AppWindow::returnToOpener(const QString &fallbackClass)
         return;
     }
     if (AppWindow *window = services.windows.find(fallbackClass))
-        flipOffScreen(*window);
+        window->bringBack();
+}
+
+void AppWindow::bringBack()
+{
+    tim_form.stop();
+    moveOnScreen(*this);
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)
@@ -78,21 +85,45 @@ void AppWindow::closeEvent(QCloseEvent *event)
 void AppWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+    if (event->type() != QEvent::WindowStateChange)
         return;
-    // Minimising any window minimises the whole program.
-    static bool minimising = false;
-    if (minimising)
+    // Minimising any window minimises the whole program, and restoring any
+    // of them restores the rest.
+    static bool following = false;
+    static QList<QPointer<QWidget>> minimisedTogether;
+    if (following)
         return;
-    minimising = true;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != this && window->isVisible() && !window->isMinimized())
-            window->showMinimized();
+    const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
+    following = true;
+    if (isMinimized() && !wasMinimised) {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != this && window->isVisible() && !window->isMinimized()) {
+                window->setWindowState(window->windowState() | Qt::WindowMinimized);
+                minimisedTogether.append(window);
+            }
+        }
+    } else if (!isMinimized() && wasMinimised) {
+        for (const QPointer<QWidget> &window : std::exchange(minimisedTogether, {})) {
+            if (window && window != this && window->isMinimized())
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        }
     }
-    minimising = false;
+    following = false;
 }
 
 void flipOffScreen(QWidget &window)
 {
     window.move(offScreenLeft(window.x(), window.frameGeometry().width()), window.y());
+}
+
+void moveOffScreen(QWidget &window)
+{
+    if (window.geometry().right() >= 0)
+        flipOffScreen(window);
+}
+
+void moveOnScreen(QWidget &window)
+{
+    if (window.geometry().right() < 0)
+        flipOffScreen(window);
 }

@@ -30,6 +30,11 @@ public:
 
     // After showing a child: 20 ms later the window moves itself off-screen.
     void hideOpener() { tim_form.start(); }
+    // When the child closes: the window comes back to its place, and a slide
+    // still pending is called off. Both only move a window that is where
+    // they move it from, so quick open-close-open sequences never leave a
+    // window lost off-screen.
+    void bringBack();
 
     void setFreeOnClose(bool free) { freeOnClose_ = free; }
     bool freesOnClose() const { return freeOnClose_; }
@@ -69,3 +74,6 @@ private:
 // Moves a window across the left screen edge: off-screen when it is on, back
 // to its place when it was moved off. left := -width - left.
 void flipOffScreen(QWidget &window);
+// The window moved off-screen only when it is on, and back only when it is off.
+void moveOffScreen(QWidget &window);
+void moveOnScreen(QWidget &window);

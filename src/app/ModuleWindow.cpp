@@ -17,6 +17,7 @@ ModuleWindow::ModuleWindow(Services &services, const QString &className, const Q
     setPalette(black);
     setAutoFillBackground(true);
     Flashbg = services.movies.create(this);
+    Flashbg->setObjectName(QStringLiteral("Flashbg"));
     Flashbg->setGeometry(rect());
     connect(Flashbg, &Movie::FSCommand, this, &ModuleWindow::FlashbgFSCommand);
 }

@@ -46,6 +46,6 @@ void Tfrm_PubForm::praise()
 void Tfrm_PubForm::FormClose(CloseAction &action)
 {
     if (AppWindow *menu = services.windows.find(QStringLiteral("TfrmKtrw")))
-        flipOffScreen(*menu);
+        menu->bringBack();
     action = CloseAction::Free;
 }

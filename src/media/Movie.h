@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,11 @@ public:
     virtual void PutBackgroundColor(int color) = 0;
     // The names the host has set since the movie was loaded, in order.
     virtual QStringList hostVariableNames() const = 0;
+    // The file last put into the control, as the host named it.
+    virtual QString loadedPath() const = 0;
+    // A variable written by the movie itself (the automation mode writes
+    // one as the movie would).
+    virtual void setVariableAsMovie(const QString &name, const QString &value) = 0;
 
     // Bounds in the parent's coordinates, the way windows place movies.
     void setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
@@ -37,6 +43,10 @@ signals:
     void FSCommand(const QString &command, const QString &args);
     // A double click of the left button on the movie.
     void leftDoubleClicked();
+    // The left button went down on the movie.
+    void leftPressed();
+    // The pointer moved over the movie; position in the movie's coordinates.
+    void pointerMoved(QPoint position);
 };
 
 // Makes movie controls: real ones in the program, fakes in tests.

@@ -1,8 +1,15 @@
 #include "media/MovieBridge.h"
 
 #include "media/MovieEngine.h"
+#include "media/MovieSound.h"
+#include "platform/Log.h"
 
-MovieBridge::MovieBridge(const MovieEngine &engine, QObject *parent) : QObject(parent), engine_(engine) {}
+MovieBridge::MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *parent)
+    : QObject(parent), engine_(engine), sound_(sound)
+{
+    if (sound_)
+        connect(sound_, &MovieSound::ended, this, &MovieBridge::soundEnded);
+}
 
 QString MovieBridge::appPath() const
 {
@@ -43,4 +50,23 @@ void MovieBridge::setPlaying(bool playing)
         return;
     playing_ = playing;
     emit playingChanged();
+}
+
+bool MovieBridge::playSound(const QString &path)
+{
+    if (!sound_)
+        return false;
+    const QString file = engine_.dataFile(path);
+    if (file.isEmpty()) {
+        qCDebug(lcLumikid) << "movie sound outside Data refused:" << path;
+        sound_->stop();
+        return false;
+    }
+    return sound_->play(file);
+}
+
+void MovieBridge::stopSound()
+{
+    if (sound_)
+        sound_->stop();
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class MovieEngine;
+class MovieSound;
 
 // The object a movie document sees as "movie".
 class MovieBridge : public QObject {
@@ -15,7 +16,8 @@ class MovieBridge : public QObject {
     Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
     Q_PROPERTY(QString appPath READ appPath CONSTANT)
 public:
-    MovieBridge(const MovieEngine &engine, QObject *parent = nullptr);
+    // sound: the movie control's own stream; null when movies play no sound.
+    MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *parent = nullptr);
 
     QQmlPropertyMap *vars() { return &vars_; }
     int frame() const { return frame_; }
@@ -30,6 +32,10 @@ public:
     // program folder) as a URL the document can load.
     Q_INVOKABLE QUrl url(const QString &moviePath) const;
     Q_INVOKABLE void gotoFrame(int frame);
+    // A sound inside Data, by a path relative to the program folder or in
+    // movie form, on the movie's own stream; false when it does not play.
+    Q_INVOKABLE bool playSound(const QString &path);
+    Q_INVOKABLE void stopSound();
     Q_INVOKABLE void play() { setPlaying(true); }
     Q_INVOKABLE void stop() { setPlaying(false); }
 
@@ -41,9 +47,12 @@ signals:
     void frameChanged();
     void playingChanged();
     void commandSent(const QString &command, const QString &args);
+    // The sound that playSound started ran to its end.
+    void soundEnded();
 
 private:
     const MovieEngine &engine_;
+    MovieSound *sound_;
     QQmlPropertyMap vars_;
     int frame_ = 0;
     bool playing_ = false;

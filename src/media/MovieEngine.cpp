@@ -85,6 +85,20 @@ QUrl MovieEngine::localUrl(const QString &moviePath) const
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
 }
 
+QString MovieEngine::dataFile(const QString &moviePath) const
+{
+    QString path = QDir::fromNativeSeparators(fromMovieForm(moviePath));
+    if (!QDir::isRelativePath(path)) {
+        const QString root = data_.programDir() + u'/';
+        if (!path.startsWith(root))
+            return {};
+        path = path.mid(root.size());
+    }
+    if (path.section(u'/', 0, 0, QString::SectionSkipEmpty).compare(u"Data", Qt::CaseInsensitive) != 0)
+        return {};
+    return data_.resolve(path);
+}
+
 void MovieEngine::prepareGraphics()
 {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -2,10 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
+class Clock;
 class DataFolder;
+class SoundEngine;
 class QQmlEngine;
 class QQmlNetworkAccessManagerFactory;
 
@@ -21,6 +25,30 @@ public:
     // program folder matched without regard to case.
     QUrl localUrl(const QString &moviePath) const;
 
+    // A movie-form path ("file:///" optional, relative to the program folder
+    // or inside it) as a real path, when it lies inside the Data folder;
+    // empty otherwise.
+    QString dataFile(const QString &moviePath) const;
+
+    // Where movies play their own sounds; until attached they play none.
+    void attachSound(SoundEngine &sound, Clock &clock)
+    {
+        sound_ = &sound;
+        clock_ = &clock;
+    }
+    SoundEngine *sound() const { return sound_; }
+    Clock *clock() const { return clock_; }
+
+    // The frame calls and jumps that hosts made, while journalling is on
+    // (the automation mode reports them).
+    void setJournalling(bool on) { journalling_ = on; }
+    void note(const QString &call) const
+    {
+        if (journalling_)
+            journal_.append(call);
+    }
+    QStringList takeJournal() { return std::exchange(journal_, {}); }
+
     // Before the first window exists: software rendering, so that many movie
     // areas share no graphics contexts.
     static void prepareGraphics();
@@ -31,4 +59,8 @@ private:
     std::unique_ptr<QQmlNetworkAccessManagerFactory> network_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QObject> urlSink_;
+    SoundEngine *sound_ = nullptr;
+    bool journalling_ = false;
+    mutable QStringList journal_;
+    Clock *clock_ = nullptr;
 };

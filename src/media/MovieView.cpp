@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "media/MovieBridge.h"
 #include "media/MovieEngine.h"
+#include "media/MovieSound.h"
 
 #include <QFileInfo>
 #include <QQmlComponent>
@@ -21,7 +22,10 @@ MovieView::MovieView(MovieEngine &engine, QWidget *parent)
     view_->setClearColor(Qt::black);
     view_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(view_);
+    view_->setMouseTracking(true);
     view_->installEventFilter(this);
+    if (engine.sound() && engine.clock())
+        sound_ = new MovieSound(*engine.sound(), *engine.clock(), this);
     if (QWidget *top = window(); top != this)
         top->installEventFilter(this);
     newBridge();
@@ -37,7 +41,7 @@ MovieView::~MovieView()
 
 void MovieView::newBridge()
 {
-    bridge_ = new MovieBridge(engine_, this);
+    bridge_ = new MovieBridge(engine_, sound_, this);
     connect(bridge_, &MovieBridge::commandSent, this, &Movie::FSCommand);
     context_ = new QQmlContext(engine_.qml().rootContext(), bridge_);
     context_->setContextProperty(QStringLiteral("movie"), bridge_);
@@ -56,14 +60,30 @@ bool MovieView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window() && event->type() == QEvent::Move)
         followWindowPlace();
-    if (watched == view_ && event->type() == QEvent::MouseButtonDblClick
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        emit leftDoubleClicked();
+    if (watched == view_) {
+        switch (event->type()) {
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                emit leftDoubleClicked();
+            break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+                emit leftPressed();
+            break;
+        case QEvent::MouseMove:
+            emit pointerMoved(static_cast<QMouseEvent *>(event)->position().toPoint());
+            break;
+        default:
+            break;
+        }
+    }
     return Movie::eventFilter(watched, event);
 }
 
 void MovieView::unload()
 {
+    if (sound_)
+        sound_->stop();
     pending_.clear();
     delete root_.data();
     delete bridge_;  // and its context
@@ -76,6 +96,7 @@ void MovieView::PutMovie(const QString &path)
     unload();
     newBridge();
     hostVariables_.clear();
+    path_ = path;
     pending_ = path.isNull() ? QStringLiteral("") : path;
     if (isVisible())
         loadPending();
@@ -101,6 +122,13 @@ void MovieView::showEvent(QShowEvent *event)
 {
     Movie::showEvent(event);
     loadPending();
+}
+
+void MovieView::hideEvent(QHideEvent *event)
+{
+    Movie::hideEvent(event);
+    if (sound_)
+        sound_->stop();
 }
 
 bool MovieView::load(const QString &path)
@@ -153,26 +181,41 @@ QString MovieView::GetVariable(const QString &name) const
     return bridge_->get(name);
 }
 
+void MovieView::setVariableAsMovie(const QString &name, const QString &value)
+{
+    loadPending();
+    bridge_->setVar(name, value);
+}
+
+void MovieView::note(const QString &call) const
+{
+    engine_.note(window()->objectName() + u'/' + objectName() + u' ' + call);
+}
+
 void MovieView::TCallFrame(const QString &target, int frame)
 {
+    note(QStringLiteral("TCallFrame %1 %2").arg(target).arg(frame));
     loadPending();
     bridge_->callFrame(target, frame);
 }
 
 void MovieView::GotoFrame(int frame)
 {
+    note(QStringLiteral("GotoFrame %1").arg(frame));
     loadPending();
     bridge_->gotoFrame(frame);
 }
 
 void MovieView::Play()
 {
+    note(QStringLiteral("Play"));
     loadPending();
     bridge_->play();
 }
 
 void MovieView::Stop()
 {
+    note(QStringLiteral("Stop"));
     loadPending();
     bridge_->stop();
 }

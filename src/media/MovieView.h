@@ -6,6 +6,7 @@
 
 class MovieBridge;
 class MovieEngine;
+class MovieSound;
 class QQmlContext;
 #include <QQuickItem>
 class QQuickWidget;
@@ -31,12 +32,15 @@ public:
     bool IsPlaying() const override;
     void PutBackgroundColor(int color) override;
     QStringList hostVariableNames() const override { return hostVariables_; }
+    QString loadedPath() const override { return path_; }
+    void setVariableAsMovie(const QString &name, const QString &value) override;
 
     // The document's root item; null while the area is empty.
     QQuickItem *rootItem() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -47,13 +51,16 @@ private:
     bool load(const QString &path);
     void fitRoot();
     void followWindowPlace();
+    void note(const QString &call) const;
 
     MovieEngine &engine_;
     QQuickWidget *view_;
+    MovieSound *sound_ = nullptr;
     MovieBridge *bridge_ = nullptr;
     QQmlContext *context_ = nullptr;
     QPointer<QQuickItem> root_;
     QStringList hostVariables_;
+    QString path_;
     // A document put while the area was hidden, made when it first shows or
     // when the host needs what it does.
     mutable QString pending_;

@@ -150,7 +150,10 @@ void SoundEngine::wakeDecoder()
 SoundHandle SoundEngine::createStream(const QString &path)
 {
     const QFileInfo file(path);
-    if (path.isEmpty() || !file.isFile() || !file.isReadable()) {
+    const bool found = !path.isEmpty() && file.isFile() && file.isReadable();
+    if (recordingOpens_)
+        opened_.push_back({path, found});
+    if (!found) {
         qCDebug(lcLumikid) << "no sound file:" << path;
         fail(SoundError::FileOpen);
         return 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct SoundChannel;
@@ -74,6 +75,15 @@ public:
     // Why the last call that failed failed.
     SoundError lastError() const { return error_; }
 
+    // Every file createStream was asked for since the last take, when
+    // recording is on (the automation mode reports what was heard).
+    struct Opened {
+        QString path;
+        bool found;
+    };
+    void setRecordingOpens(bool on) { recordingOpens_ = on; }
+    std::vector<Opened> takeOpened() { return std::exchange(opened_, {}); }
+
     // Mixes `frames` frames of interleaved 16-bit stereo at outputRate(),
     // as the output device asks for them. Tests and tools drive the mixer
     // with it when no device is open.
@@ -99,4 +109,6 @@ private:
     QString driver_;
     int outputRate_ = 44100;
     std::unique_ptr<SoundDecoder> decoder_;
+    bool recordingOpens_ = false;
+    std::vector<Opened> opened_;
 };

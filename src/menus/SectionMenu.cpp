@@ -41,7 +41,7 @@ void SectionMenu::FormClose(CloseAction &action)
 {
     Q_UNUSED(action);
     if (AppWindow *main = services.windows.find(QStringLiteral("TfrmMain")))
-        flipOffScreen(*main);
+        main->bringBack();
 }
 
 AppWindow *SectionMenu::open(const ModuleOpening &row)

@@ -36,7 +36,7 @@ void Tfrmkxxzm::FormShow()
 void Tfrmkxxzm::FormClose(CloseAction &action)
 {
     if (AppWindow *english = services.windows.find(QStringLiteral("Tfrmyygj")))
-        flipOffScreen(*english);
+        english->bringBack();
     ModuleMusic::closed(services);
     action = CloseAction::Free;
 }

@@ -6,6 +6,11 @@
 
 DataFolder::DataFolder(const QString &programDir) : programDir_(QDir::cleanPath(programDir)) {}
 
+DataFolder::DataFolder(const QString &programDir, const QString &dataDir)
+    : programDir_(QDir::cleanPath(programDir)), dataDir_(QDir::cleanPath(QDir(dataDir).absolutePath()))
+{
+}
+
 bool DataFolder::isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
@@ -18,7 +23,12 @@ QString DataFolder::resolve(const QString &relativePath) const
     if (relativePath.startsWith(u'/') || relativePath.startsWith(u'\\') || relativePath.contains(u':'))
         return {};
     QString path = programDir_;
-    for (const QString &part : parts) {
+    qsizetype first = 0;
+    if (!dataDir_.isEmpty() && !parts.isEmpty() && parts.first().compare(u"Data", Qt::CaseInsensitive) == 0) {
+        path = dataDir_;
+        first = 1;
+    }
+    for (const QString &part : parts.mid(first)) {
         if (part == u".")
             continue;
         if (part == u"..")
@@ -39,6 +49,16 @@ bool DataFolder::exists(const QString &relativePath) const
 {
     const QString path = resolve(relativePath);
     return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+QString DataFolder::shortName(const QString &path) const
+{
+    const QString data = dataDir_.isEmpty() ? programDir_ + QStringLiteral("/Data") : dataDir_;
+    if (path.startsWith(data + u'/'))
+        return QStringLiteral("Data") + path.mid(data.size());
+    if (path.startsWith(programDir_ + u'/'))
+        return path.mid(programDir_.size() + 1);
+    return path;
 }
 
 void DataFolder::refresh()

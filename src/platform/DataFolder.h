@@ -10,6 +10,9 @@
 class DataFolder {
 public:
     explicit DataFolder(const QString &programDir);
+    // The Data tree taken from dataDir instead of the program folder's own
+    // (tests and the automation mode, so that they never write into it).
+    DataFolder(const QString &programDir, const QString &dataDir);
 
     QString programDir() const { return programDir_; }
 
@@ -23,6 +26,11 @@ public:
     QString resolveName(const QString &folder, const QString &name, const QString &extension) const;
 
     bool exists(const QString &relativePath) const;
+
+    // A real path shown the way it was asked for: "Data/..." for files of
+    // the Data tree, relative to the program folder otherwise, as it is
+    // outside both.
+    QString shortName(const QString &path) const;
 
     // Forget cached listings, after files were added or removed.
     void refresh();
@@ -39,5 +47,6 @@ private:
     const Listing *listingOf(const QString &dir) const;
 
     QString programDir_;
+    QString dataDir_;  // empty: programDir_/Data
     mutable QHash<QString, Listing> listings_;
 };

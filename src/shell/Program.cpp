@@ -24,6 +24,8 @@ ProgramOptions parseProgramOptions(const QStringList &arguments)
             options.virtualClock = true;
         else if (argument == u"--exit-when-painted")
             options.exitWhenPainted = true;
+        else if (argument == u"--data" && i + 1 < arguments.size())
+            options.dataDir = arguments[++i];
     }
     return options;
 }
@@ -75,11 +77,15 @@ void exitWhenPainted(QWidget &window)
 } // namespace
 
 Program::Program(const QString &programDir, const ProgramOptions &options, void (*addWindows)(Windows &))
-    : options_(options), clock_(makeClock(options)), dialogs_(makeDialogs(options)), data_(programDir),
+    : options_(options), clock_(makeClock(options)), dialogs_(makeDialogs(options)),
+      data_(options.dataDir.isEmpty() ? DataFolder(programDir) : DataFolder(programDir, options.dataDir)),
       engine_(data_), movies_(engine_), settings_(settingsFilePath(data_)),
       services_{screen_, *clock_, *dialogs_, random_, movies_, sound_, data_, shell_, state_, settings_, windows_}
 {
     random_.reseed();
+    engine_.attachSound(sound_, *clock_);
+    sound_.setRecordingOpens(options.automation);
+    engine_.setJournalling(options.automation);
     windows_.attach(services_);
     addWindows(windows_);
 }
@@ -99,6 +105,6 @@ int Program::run()
     std::unique_ptr<Automation> automation;
     if (options_.automation)
         automation = std::make_unique<Automation>(services_, static_cast<ScriptedDialogs &>(*dialogs_),
-                                                  dynamic_cast<VirtualClock *>(clock_.get()));
+                                                  dynamic_cast<VirtualClock *>(clock_.get()), engine_);
     return QApplication::exec();
 }

@@ -22,6 +22,7 @@ struct ProgramOptions {
     bool automation = false;   // --automation: commands on standard input
     bool virtualClock = false; // --virtual-clock: time passes only when told
     bool exitWhenPainted = false; // --exit-when-painted: leave once the main menu is on screen
+    QString dataDir;           // --data DIR: take Data from DIR
 };
 
 ProgramOptions parseProgramOptions(const QStringList &arguments);

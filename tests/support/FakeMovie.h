@@ -24,11 +24,15 @@ public:
     bool IsPlaying() const override { return playing_; }
     void PutBackgroundColor(int color) override;
     QStringList hostVariableNames() const override { return hostSet_; }
+    QString loadedPath() const override { return path_; }
+    void setVariableAsMovie(const QString &name, const QString &value) override { vars_[name] = value; }
 
     // What the movie does by itself.
     void send(const QString &command, const QString &args = QString()) { emit FSCommand(command, args); }
-    void setByMovie(const QString &name, const QString &value) { vars_[name] = value; }
+    void setByMovie(const QString &name, const QString &value) { setVariableAsMovie(name, value); }
     void doubleClick() { emit leftDoubleClicked(); }
+    void press() { emit leftPressed(); }
+    void movePointer(int x, int y) { emit pointerMoved(QPoint(x, y)); }
 
     QString path() const { return path_; }
     const QHash<QString, QString> &vars() const { return vars_; }
