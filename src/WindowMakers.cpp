@@ -7,6 +7,7 @@
 #include "common/Tfrm_PubForm.h"
 #include "menus/Tfrmbg.h"
 #include "common/Tfrminfo.h"
+#include "lessons/Tfrmxcy.h"
 #include "menus/Tfrmkxxzm.h"
 #include "menus/Tfrmmulu.h"
 #include "common/Tfrmset.h"
@@ -41,4 +42,5 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmywtd"), maker<Tfrmywtd>());
     windows.addMaker(QStringLiteral("Tfrmyygj"), maker<Tfrmyygj>());
     windows.addMaker(QStringLiteral("Tfrmyzxly"), maker<Tfrmyzxly>());
+    windows.addMaker(QStringLiteral("Tfrmxcy"), maker<Tfrmxcy>());
 }

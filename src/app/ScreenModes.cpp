@@ -73,3 +73,12 @@ void PlaceInDesignFrame(QWidget &control, int left, int top, int width, int heig
     control.setGeometry(designFrameBounds({left, top, width, height}, state.ScreenMode, screen.size(),
                                           int(state.ScaleHeight)));
 }
+
+void PlaceControlInDesignFrame(QWidget &control, const QRect &design, const AppState &state, const Screen &screen)
+{
+    QRect bounds = designFrameBounds(design, state.ScreenMode, screen.size(), int(state.ScaleHeight));
+    const QSize size = screen.size();
+    if (state.ScreenMode == FullScreenMode && size.width() * 10 >= size.height() * 16)
+        bounds.translate(2, 0);
+    control.setGeometry(bounds);
+}

@@ -41,5 +41,10 @@ void ApplyScreenMode(QWidget &window, const AppState &state, const Screen &scree
 void PlaceInDesignFrame(QWidget &control, int left, int top, int width, int height, const AppState &state,
                         const Screen &screen);
 
+// A combo box or list of a movie window: placed like PlaceInDesignFrame,
+// but 2 pixels further right in full screen on a screen at least as wide
+// as 16:10.
+void PlaceControlInDesignFrame(QWidget &control, const QRect &design, const AppState &state, const Screen &screen);
+
 // What the window frame adds to the client size (title bar and borders).
 QSize frameExtra(const QWidget &window);

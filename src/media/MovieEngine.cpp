@@ -87,7 +87,7 @@ QUrl MovieEngine::localUrl(const QString &moviePath) const
 
 QString MovieEngine::dataFile(const QString &moviePath) const
 {
-    QString path = QDir::fromNativeSeparators(fromMovieForm(moviePath));
+    QString path = fromMovieForm(moviePath).replace(u'\\', u'/');
     if (!QDir::isRelativePath(path)) {
         const QString root = data_.programDir() + u'/';
         if (!path.startsWith(root))

@@ -69,6 +69,20 @@ TEST(DataFolderTest, RefusesPathsAndNamesThatClimbOut)
     EXPECT_FALSE(t.data.resolveName("DATA\\Sound\\word", "apple", ".mp3").isEmpty());
 }
 
+TEST(DataFolderTest, AnotherDataFolderStandsInForTheProgramsOwn)
+{
+    TestServices t;
+    const QString own = t.writeFile("Data/XML/a.xml", "own");
+    const QString other = t.writeFile("elsewhere/XML/a.xml", "other");
+    const DataFolder data(t.programDir(), t.programDir() + "/elsewhere");
+    EXPECT_EQ(data.resolve("DATA\\xml\\A.xml"), other);
+    EXPECT_EQ(data.resolve("Data\\self\\Set.ini"), t.programDir() + "/elsewhere/self/Set.ini");
+    EXPECT_EQ(data.resolve("lumikid.txt"), t.programDir() + "/lumikid.txt") << "outside Data: the program folder";
+    EXPECT_TRUE(data.resolve("Data\\..\\..\\x").isEmpty());
+    EXPECT_EQ(data.shortName(other), "Data/XML/a.xml");
+    EXPECT_EQ(t.data.shortName(own), "Data/XML/a.xml");
+}
+
 TEST(SettingsLocationTest, UsesDataSelfWhenWritable)
 {
     TestServices t;
