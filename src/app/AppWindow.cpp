@@ -96,6 +96,7 @@ void AppWindow::changeEvent(QEvent *event)
     const bool wasMinimised = static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized;
     following = true;
     if (isMinimized() && !wasMinimised) {
+        minimisedTogether = {this};
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window != this && window->isVisible() && !window->isMinimized()) {
                 window->setWindowState(window->windowState() | Qt::WindowMinimized);

@@ -153,7 +153,7 @@ void Automation::addWindowVerbs()
     });
     verbs_.insert(QStringLiteral("boxes"), [this](const QString &, QTextStream &answer) {
         for (const MessageBoxRecord &box : dialogs_.takeShown())
-            answer << box.title << '\t' << messageIconName(box.icon) << '\t' << box.text << '\n';
+            answer << box.title << '\t' << messageIconName(box.icon) << '\t' << WidgetDriver::oneLine(box.text) << '\n';
         return QString();
     });
     verbs_.insert(QStringLiteral("answer"), [this](const QString &rest, QTextStream &) {
@@ -229,7 +229,7 @@ void Automation::addMovieVerbs()
         if (!movie)
             return NoMovie;
         for (const QString &name : movie->hostVariableNames())
-            answer << name << '=' << movie->GetVariable(name) << '\n';
+            answer << name << '=' << WidgetDriver::oneLine(movie->GetVariable(name)) << '\n';
         return QString();
     });
     verbs_.insert(QStringLiteral("setvar"), [=](const QString &rest, QTextStream &) {
@@ -253,7 +253,7 @@ void Automation::addMovieVerbs()
                    << QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
                    << '\t' << (movie->isVisible() ? "visible" : "hidden");
             for (const QString &name : movie->hostVariableNames())
-                answer << '\t' << name << '=' << movie->GetVariable(name);
+                answer << '\t' << name << '=' << WidgetDriver::oneLine(movie->GetVariable(name));
             answer << '\n';
         }
         return QString();

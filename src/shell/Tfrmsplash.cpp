@@ -23,6 +23,7 @@ Tfrmsplash::Tfrmsplash(Services &services) : AppWindow(services, QStringLiteral(
     setAutoFillBackground(true);
     resize(DesignClient);
     movie_ = services.movies.create(this);
+    movie_->setObjectName(QStringLiteral("Flashbg"));
     bar_ = new QProgressBar(this);
     bar_->setRange(0, 100);
     bar_->setValue(1);

@@ -36,6 +36,11 @@ void sendMouse(QWidget &to, QEvent::Type type, QPoint at, Qt::MouseButtons butto
 
 void pressAndRelease(QWidget &widget, bool twice)
 {
+    // A button takes a click anywhere on it, not only on its box and text.
+    if (auto *button = qobject_cast<QAbstractButton *>(&widget); button && !twice) {
+        button->click();
+        return;
+    }
     QPoint point = widget.rect().center();
     QWidget *to = target(widget, point);
     sendMouse(*to, QEvent::MouseButtonPress, point, Qt::LeftButton);
@@ -49,6 +54,18 @@ void pressAndRelease(QWidget &widget, bool twice)
 QString notFound(const QString &name)
 {
     return QStringLiteral("no widget named ") + name;
+}
+
+// What the widget holds beside its text: a check state, a chosen row.
+QString valueOf(const QWidget &widget)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(&widget); button && button->isCheckable())
+        return button->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto *combo = qobject_cast<const QComboBox *>(&widget))
+        return QString::number(combo->currentIndex());
+    if (auto *list = qobject_cast<const QListWidget *>(&widget))
+        return QString::number(list->currentRow());
+    return {};
 }
 
 QString textOf(const QWidget &widget)
@@ -70,15 +87,16 @@ QString textOf(const QWidget &widget)
     return {};
 }
 
-QString oneLine(QString text)
-{
-    text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n")).replace(u'\t', QStringLiteral("\\t"));
-    return text;
-}
-
 } // namespace
 
 namespace WidgetDriver {
+
+QString oneLine(QString text)
+{
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n")).replace(u'\t', QStringLiteral("\\t"));
+    return text;
+}
 
 QWidget *find(QWidget &window, const QString &name)
 {
@@ -143,8 +161,8 @@ QString select(QWidget &window, const QString &name, int index)
 
 QString keys(QWidget &window, const QString &text)
 {
-    QWidget *to = QApplication::focusWidget();
-    if (!to || to->window() != &window)
+    QWidget *to = window.focusWidget();
+    if (!to)
         to = &window;
     for (qsizetype i = 0; i < text.size(); ++i) {
         int key = 0;
@@ -154,7 +172,7 @@ QString keys(QWidget &window, const QString &text)
             if (end < 0)
                 return QStringLiteral("unclosed { in keys");
             const QKeySequence sequence = QKeySequence::fromString(text.mid(i + 1, end - i - 1));
-            if (sequence.isEmpty())
+            if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown)
                 return QStringLiteral("unknown key ") + text.mid(i, end - i + 1);
             key = sequence[0].key();
             i = end;
@@ -203,7 +221,8 @@ QStringList describe(QWidget &window)
                              widget->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"),
                              widget->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
                              QStringLiteral("%1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height()),
-                             tag.isValid() ? tag.toString() : QString()}
+                             tag.isValid() ? tag.toString() : QString(),
+                             valueOf(*widget)}
                      .join(u'\t');
     }
     return lines;

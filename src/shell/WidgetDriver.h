@@ -23,8 +23,13 @@ QString keys(QWidget &window, const QString &text);
 // Press on the widget's centre, move to x, y (window coordinates), release.
 QString drag(QWidget &window, const QString &name, int x, int y);
 
+// Text on one line: backslash, carriage return, line feed and tab written
+// as \\, \r, \n and \t.
+QString oneLine(QString text);
+
 // One line per named child: name, class, text, visible, enabled, geometry
-// (in the window) and tag, tab-separated.
+// (in the window), tag and value (checked/unchecked, the chosen row),
+// tab-separated.
 QStringList describe(QWidget &window);
 
 } // namespace WidgetDriver

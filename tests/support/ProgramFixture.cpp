@@ -4,6 +4,7 @@
 #include "app/ModuleWindow.h"
 #include "app/Windows.h"
 #include "catalogue/CatalogueText.h"
+#include "shell/Startup.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,7 +12,9 @@
 ProgramFixture::ProgramFixture()
 {
     addWindowMakers(t.windows);
-    main = t.windows.createLongLived(QStringLiteral("TfrmMain"));
+    for (const StartupStep &step : startupSteps())
+        t.windows.createLongLived(step.className);
+    main = t.windows.find(QStringLiteral("TfrmMain"));
     main->showWindow();
 }
 

@@ -19,8 +19,9 @@ struct CatalogueValue {
 };
 using CatalogueRow = QList<CatalogueValue>;
 
-// The program's windows on test services: every window class, the main
-// window made and shown, and helpers to reach a module the way a child does.
+// The program's windows on test services: every window class, the
+// long-lived windows made as at start-up, the main window shown, and helpers
+// to reach a module the way a child does.
 struct ProgramFixture {
     ProgramFixture();
 
