@@ -7,7 +7,14 @@
 #include "common/Tfrm_PubForm.h"
 #include "menus/Tfrmbg.h"
 #include "common/Tfrminfo.h"
+#include "lessons/TfrmXGS_Prac.h"
+#include "lessons/Tfrmdzg.h"
+#include "lessons/Tfrmrkl.h"
+#include "lessons/Tfrmszj.h"
 #include "lessons/Tfrmxcy.h"
+#include "lessons/Tfrmxgs.h"
+#include "lessons/Tfrmyyzzl.h"
+#include "lessons/Tfrmzsdkt.h"
 #include "menus/Tfrmkxxzm.h"
 #include "menus/Tfrmmulu.h"
 #include "common/Tfrmset.h"
@@ -43,4 +50,11 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmyygj"), maker<Tfrmyygj>());
     windows.addMaker(QStringLiteral("Tfrmyzxly"), maker<Tfrmyzxly>());
     windows.addMaker(QStringLiteral("Tfrmxcy"), maker<Tfrmxcy>());
+    windows.addMaker(QStringLiteral("Tfrmxgs"), maker<Tfrmxgs>());
+    windows.addMaker(QStringLiteral("TfrmXGS_Prac"), maker<TfrmXGS_Prac>());
+    windows.addMaker(QStringLiteral("Tfrmrkl"), maker<Tfrmrkl>());
+    windows.addMaker(QStringLiteral("Tfrmzsdkt"), maker<Tfrmzsdkt>());
+    windows.addMaker(QStringLiteral("Tfrmdzg"), maker<Tfrmdzg>());
+    windows.addMaker(QStringLiteral("Tfrmyyzzl"), maker<Tfrmyyzzl>());
+    windows.addMaker(QStringLiteral("Tfrmszj"), maker<Tfrmszj>());
 }

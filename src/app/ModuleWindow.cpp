@@ -47,7 +47,10 @@ void ModuleWindow::openChild(AppWindow *child)
     if (!child)
         return;
     child->showWindow();
-    hideOpener();
+    // A child that closed itself at once (nothing to show) leaves its
+    // opener on screen.
+    if (child->isVisible())
+        hideOpener();
 }
 
 void ModuleWindow::resizeEvent(QResizeEvent *event)

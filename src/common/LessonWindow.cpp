@@ -57,7 +57,7 @@ void LessonWindow::FormShow()
 void LessonWindow::FormClose(CloseAction &action)
 {
     Q_UNUSED(action);
-    returnToOpener(setup_.returnTo);
+    returnToMenu();
     ModuleMusic::closed(services);
 }
 
@@ -128,7 +128,7 @@ void LessonWindow::makeItemMovie()
 void LessonWindow::lbListClick()
 {
     const int index = lbList->currentRow();
-    if (index < 0 || index >= lessonCount())
+    if (index < 0 || index >= lessonCount() || lessonFolder().isEmpty())
         return;
     makeItemMovie();
     lbList->raise();
@@ -136,7 +136,7 @@ void LessonWindow::lbListClick()
     if (isMaximised())
         maximiser_->btnnotfull->raise();
     itemMovie_->setFocus();
-    itemMovie_->PutMovie(services.data.resolve(setup_.lessonFolder + QStringLiteral("\\%1.dat").arg(index + 1)));
+    itemMovie_->PutMovie(services.data.resolve(lessonFolder() + QStringLiteral("\\%1.dat").arg(index + 1)));
     current_ = index;
     lessonShown(index, lessonName(index));
 }
@@ -153,15 +153,16 @@ void LessonWindow::Getrec(const QString &key)
     if (count == 0)
         return;
     const StepMessages &messages = setup_.messages;
+    const QString title = QString(messages.title).replace(QStringLiteral("%1"), windowTitle());
     if (key == u"prior") {
         if (current_ <= 0) {
-            services.dialogs.message(this, messages.first, messages.title, messages.icon);
+            services.dialogs.message(this, messages.first, title, messages.icon);
             return;
         }
         --current_;
     } else if (key == u"next") {
         if (current_ + 1 >= count) {
-            services.dialogs.message(this, messages.last, messages.title, messages.icon);
+            services.dialogs.message(this, messages.last, title, messages.icon);
             return;
         }
         ++current_;

@@ -12,7 +12,8 @@ class ItemMovieMaximiser;
 class LessonList;
 class ListSlideIn;
 
-// The boxes that stepping shows at either end of the lessons.
+// The boxes that stepping shows at either end of the lessons. A "%1" in the
+// title stands for the window's caption.
 struct StepMessages {
     QString title;
     MessageIcon icon = MessageIcon::Warning;
@@ -80,6 +81,10 @@ protected:
     virtual void afterStep();
     // The catalogue Data\XML\<name>.xml and the directory's title.
     virtual QString catalogueName() const { return windowTitle(); }
+    // The folder of the lesson movies; empty: there are none to play.
+    virtual QString lessonFolder() const { return setup_.lessonFolder; }
+    // On close: the window the child comes back to.
+    virtual void returnToMenu() { returnToOpener(setup_.returnTo); }
     // The item movie was made; FSCommands, watches and such.
     virtual void itemMovieMade(Movie &movie) { Q_UNUSED(movie); }
 

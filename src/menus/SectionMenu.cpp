@@ -66,6 +66,8 @@ AppWindow *SectionMenu::open(const ModuleOpening &row)
     if (row.caption)
         module->setWindowTitle(*row.caption);
     module->showWindow();
+    if (!module->isVisible())
+        return module;  // it closed itself at once: the menu stays
     if (row.hideAtOnce) {
         module->hiddenOpener = this;
         hide();

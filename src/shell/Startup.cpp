@@ -26,7 +26,6 @@ const std::vector<StartupStep> &startupSteps()
         {75, "Tfrmyzxly"},
         {80, "Tfrm_PubForm"},
         {83, "TfrmGuanCha"},
-        {0, "TfrmXGS_Prac"},
         {86, "Tfrmcuoci"},
         {90, "Tfrmset"},
         {95, "Tfrminfo"},
