@@ -13,6 +13,8 @@
 #include "lessons/Tfrmszj.h"
 #include "lessons/Tfrmxcy.h"
 #include "lessons/Tfrmxgs.h"
+#include "lessons/Tfrmxpy.h"
+#include "lessons/Tfrmxyb.h"
 #include "lessons/Tfrmyyzzl.h"
 #include "lessons/Tfrmzsdkt.h"
 #include "menus/Tfrmkxxzm.h"
@@ -57,4 +59,6 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmdzg"), maker<Tfrmdzg>());
     windows.addMaker(QStringLiteral("Tfrmyyzzl"), maker<Tfrmyyzzl>());
     windows.addMaker(QStringLiteral("Tfrmszj"), maker<Tfrmszj>());
+    windows.addMaker(QStringLiteral("Tfrmxpy"), maker<Tfrmxpy>());
+    windows.addMaker(QStringLiteral("Tfrmxyb"), maker<Tfrmxyb>());
 }

@@ -16,10 +16,25 @@ ModuleWindow::ModuleWindow(Services &services, const QString &className, const Q
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
+    makeBackgroundMovie();
+}
+
+void ModuleWindow::makeBackgroundMovie()
+{
     Flashbg = services.movies.create(this);
     Flashbg->setObjectName(QStringLiteral("Flashbg"));
     Flashbg->setGeometry(rect());
+    Flashbg->lower();
     connect(Flashbg, &Movie::FSCommand, this, &ModuleWindow::FlashbgFSCommand);
+}
+
+void ModuleWindow::replaceBackgroundMovie()
+{
+    Movie *old = Flashbg;
+    old->hide();
+    old->setObjectName(QString());
+    old->deleteLater();
+    makeBackgroundMovie();
 }
 
 void ModuleWindow::FlashbgFSCommand(const QString &command, const QString &args)

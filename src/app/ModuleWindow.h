@@ -32,10 +32,16 @@ protected:
     void applyShowConventions();
     // Shows a child and slides this window away 20 ms later.
     void openChild(AppWindow *child);
+    // A fresh background movie control in place of the one there, filling
+    // the window, its commands going to the window's table. The old one
+    // goes once the command that led here has returned.
+    void replaceBackgroundMovie();
 
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void makeBackgroundMovie();
+
     QHash<QString, Handler> commands_;
     bool caseInsensitive_ = false;
 };

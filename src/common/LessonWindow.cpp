@@ -40,7 +40,8 @@ void LessonWindow::FormCreate()
 {
     Flashbg->PutMovie(services.data.resolve(setup_.backgroundMovie));
     lbList->placeAt(0, 0, services.state.MainClientHeight);
-    slideIn_->watch(*Flashbg, setup_.listEdge);
+    if (setup_.listSlides)
+        slideIn_->watch(*Flashbg, setup_.listEdge);
 }
 
 void LessonWindow::FormShow()
@@ -121,7 +122,8 @@ void LessonWindow::makeItemMovie()
     itemMovie_->setObjectName(QStringLiteral("FlashPlay_Main"));
     if (setup_.itemCommands)
         connect(itemMovie_, &Movie::FSCommand, this, &LessonWindow::FlashbgFSCommand);
-    slideIn_->watch(*itemMovie_, ItemMovieEdge);
+    if (setup_.listSlides)
+        slideIn_->watch(*itemMovie_, ItemMovieEdge);
     itemMovieMade(*itemMovie_);
 }
 
@@ -186,6 +188,16 @@ void LessonWindow::afterStep()
 void LessonWindow::openDirectoryHere()
 {
     openDirectory(services, *this, catalogueName(), false);
+}
+
+void LessonWindow::takeIndexFromMovie()
+{
+    bool whole = false;
+    const int index = Flashbg->GetVariable(QStringLiteral("iListIndex")).trimmed().toInt(&whole);
+    if (!whole || index < 0 || index >= lessonCount())
+        return;
+    setCurrentIndex(index);
+    Getrec(QStringLiteral("iListIndex"));
 }
 
 void LessonWindow::stopLesson()

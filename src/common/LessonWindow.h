@@ -27,12 +27,14 @@ struct LessonWindowSetup {
     QString caption;
     QSize designClient;
     QString backgroundMovie;  // "Data\\DLL\\SYS6.dll"
+    QString catalogue;        // Data\XML\<catalogue>.xml; empty: the caption
     QString lessonFolder;     // "Data\\RES\\cy": lesson i plays <folder>\<i+1>.dat
     QRect itemBounds;         // the item movie in the design frame
     int listWidth = 177;
     int itemHeight = 64;
     int fontPixels = 16;
     int listEdge = 20;        // over the background movie; over the item movie it is 20
+    bool listSlides = true;   // false: the list never shows
     StepMessages messages;
     QString returnTo;         // the window brought back on close
     bool itemCommands = true; // the item movie's commands go to the window's table
@@ -80,7 +82,7 @@ protected:
     // After stepping: the title and frame 0 of the background movie.
     virtual void afterStep();
     // The catalogue Data\XML\<name>.xml and the directory's title.
-    virtual QString catalogueName() const { return windowTitle(); }
+    virtual QString catalogueName() const { return setup_.catalogue.isEmpty() ? windowTitle() : setup_.catalogue; }
     // The folder of the lesson movies; empty: there are none to play.
     virtual QString lessonFolder() const { return setup_.lessonFolder; }
     // On close: the window the child comes back to.
@@ -95,6 +97,10 @@ protected:
     void selectFirstLesson();
     void showTitle();
     void openDirectoryHere();
+    // "Listindex": the background movie's own navigation wrote the lesson
+    // to show into its variable iListIndex; not a whole number, or no
+    // lesson of ours, changes nothing.
+    void takeIndexFromMovie();
     // Loads a file into the item movie that stops the lesson (key.swf).
     void stopLesson();
 

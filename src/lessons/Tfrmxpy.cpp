@@ -1,0 +1,57 @@
+#include "lessons/Tfrmxpy.h"
+
+#include "app/Windows.h"
+#include "lessons/SoundTopics.h"
+
+Tfrmxpy::Tfrmxpy(Services &services)
+    : LessonWindow(services, {
+          .className = QStringLiteral("Tfrmxpy"),
+          .caption = QStringLiteral("学拼音"),
+          .designClient = {854, 480},
+          .backgroundMovie = QStringLiteral("Data\\DLL\\WSPY.dll"),
+          .lessonFolder = QStringLiteral("Data\\RES\\xpy"),
+          .itemBounds = {92, 98, 466, 340},
+          .listEdge = 3,
+          .messages = {.title = QStringLiteral("[ 学拼音 ] 学习说明！"),
+                       .icon = MessageIcon::Warning,
+                       .first = QStringLiteral("已经是第一个学习内容了！"),
+                       .last = QStringLiteral("已经是最后一个学习内容！\r\r你可以点击右侧的学习项目，进行其它内容的学习！\r\r"
+                                              "也可以点击左侧的《对对碰》进行拼音小游戏噢^_^")},
+          .returnTo = QStringLiteral("Tfrmywtd"),
+          .itemCommands = false,
+      })
+{
+    setCommands({
+        {"btnexit", [this](const QString &) { closeWindow(); }},
+        {"btnprior", [this](const QString &) { Getrec(QStringLiteral("prior")); }},
+        {"btnnext", [this](const QString &) { Getrec(QStringLiteral("next")); }},
+        {"Listindex", [this](const QString &) { takeIndexFromMovie(); }},
+        {"btnddp", [this](const QString &) { openMatchingGame(); }},
+    });
+}
+
+void Tfrmxpy::lessonShown(int index, const QString &)
+{
+    if (index < SoundTopics::pinyin().size())
+        Flashbg->SetVariable(QStringLiteral("strtopic"), SoundTopics::pinyin().at(index));
+}
+
+// The lesson stops while the game plays; the game, when it closes, brings
+// this window back and plays the lesson again.
+void Tfrmxpy::openMatchingGame()
+{
+    AppWindow *game = services.windows.createNew(QStringLiteral("Tfrmpyddp"));
+    if (!game)
+        return;
+    game->setWindowTitle(QStringLiteral("拼音对对碰"));
+    hint = QStringLiteral("对对碰");
+    stopLesson();
+    openChild(game);
+}
+
+void Tfrmxpy::FormClose(CloseAction &action)
+{
+    LessonWindow::FormClose(action);
+    if (itemMovie())
+        itemMovie()->deleteLater();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/LessonWindow.h"
+
+// Phonetic symbols: 13 lessons on groups of English sounds, in a learning
+// mode (a lesson movie in the background movie's frame) and a reading mode
+// (one movie that reads them all).
+class Tfrmxyb : public LessonWindow {
+    Q_OBJECT
+public:
+    explicit Tfrmxyb(Services &services);
+
+    bool readingMode() const { return reading_; }
+
+protected:
+    void FormCreate() override;
+    void FormShow() override;
+    void lessonShown(int index, const QString &name) override;
+    void afterStep() override {}
+    QString lessonFolder() const override;
+
+private:
+    void openMatchingGame();
+    void switchToReading();
+    void switchToLearning();
+    void showTopic(int index);
+
+    bool reading_ = false;
+};
