@@ -1,6 +1,9 @@
 #include "Voices.h"
 
 #include "ContentError.h"
+#include "Pinyin.h"
+
+#include "platform/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,46 +24,15 @@ QString EspeakVoice(const QString &language)
     throw ContentError(QStringLiteral("no voice for the language \"%1\" (cmn or en)").arg(language));
 }
 
-QString PinyinToneNumbers(const QString &marked)
+void CheckVoiceName(const QString &name)
 {
-    static const QHash<QChar, std::pair<QChar, int>> marks = [] {
-        QHash<QChar, std::pair<QChar, int>> table;
-        const QString rows[] = {QStringLiteral("aāáǎà"), QStringLiteral("eēéěè"), QStringLiteral("iīíǐì"),
-                                QStringLiteral("oōóǒò"), QStringLiteral("uūúǔù"), QStringLiteral("üǖǘǚǜ")};
-        for (const QString &row : rows)
-            for (int tone = 1; tone <= 4; ++tone)
-                table.insert(row[tone], {row[0], tone});
-        return table;
-    }();
-    QStringList syllables;
-    for (const QString &word : marked.toLower().split(QRegularExpression(QStringLiteral("[\\s']+")), Qt::SkipEmptyParts)) {
-        QString plain;
-        int tone = 0;
-        for (QChar c : word) {
-            const auto found = marks.constFind(c);
-            if (found == marks.constEnd()) {
-                plain += c;
-                continue;
-            }
-            if (tone != 0)
-                throw ContentError(QStringLiteral("\"%1\" in \"%2\" has two tone marks: put a space between its syllables")
-                                       .arg(word, marked));
-            plain += found->first;
-            tone = found->second;
-        }
-        // Punctuation stays after the tone number.
-        qsizetype end = plain.size();
-        while (end > 0 && QStringLiteral(",.!?").contains(plain[end - 1]))
-            --end;
-        syllables << plain.left(end) + (tone ? QString::number(tone) : QString()) + plain.mid(end);
-    }
-    return syllables.join(u' ');
-}
-
-bool IsNumberedPinyin(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral("^\\s*([a-zü]+[1-5]?[\\s,.!?]*)+$"));
-    return form.match(text).hasMatch();
+    if (!DataFolder::isPlainName(name) || name.startsWith(u'.') || name != name.trimmed())
+        throw ContentError(QStringLiteral("\"%1\" is not a plain file name").arg(name));
+    // Most file systems take 255 bytes; the partial file adds a little.
+    if (name.toUtf8().size() > 200)
+        throw ContentError(QStringLiteral("\"%1\" is too long for a file name (at most 200 bytes, 66 characters)").arg(name));
+    if (name != name.normalized(QString::NormalizationForm_C))
+        throw ContentError(QStringLiteral("\"%1\" has decomposed letters: write each with its tone mark as one character").arg(name));
 }
 
 void SpeakAll(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder)
@@ -70,8 +42,7 @@ void SpeakAll(const QString &language, const std::vector<std::pair<QString, QStr
     for (const auto &[name, text] : texts) {
         if (language == u"cmn" && !IsNumberedPinyin(text))
             throw ContentError(QStringLiteral("\"%1\": \"%2\" is not pinyin with tone numbers").arg(name, text));
-        if (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.'))
-            throw ContentError(QStringLiteral("\"%1\" is not a plain file name").arg(name));
+        CheckVoiceName(name);
         // espeak-ng's level varies and its Mandarin voice can clip: every
         // voice is brought to the same peak, 3 dB below full scale.
         QProcess speaker, leveller, encoder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pinyin.h"
+
 #include <QString>
 #include <utility>
 #include <vector>
@@ -10,13 +12,10 @@
 // numbers) and "en". Throws ContentError for another.
 QString EspeakVoice(const QString &language);
 
-// "píng guǒ" -> "ping2 guo3": syllables without a mark keep no number
-// (the neutral tone). Throws ContentError for a syllable with two marks.
-QString PinyinToneNumbers(const QString &marked);
-
-// Whether text is pinyin that espeak-ng's Mandarin voice reads: syllables of
-// small letters with tone numbers 1-5 (or none), with spaces and , . ! ?
-bool IsNumberedPinyin(const QString &text);
+// Throws ContentError unless name can name a voice file: no separators,
+// not hidden, not too long, tone marks composed (NFC) so that the file
+// matches the name a movie asks for.
+void CheckVoiceName(const QString &name);
 
 // Speaks each (name, text) into folder/<name>.mp3, one after another.
 // Throws ContentError when a tool is missing or fails, naming the entry.

@@ -6,6 +6,7 @@
 #include "Music.h"
 #include "Pictures.h"
 #include "SourceLines.h"
+#include "Syllables.h"
 #include "Voices.h"
 
 #include "catalogue/Catalogue.h"
@@ -40,6 +41,7 @@ int usage()
     err() << "usage: lumikid-content check [DATA] [--manifest FILE] [--list]\n"
              "       lumikid-content draw LIST FOLDER [--size PIXELS]\n"
              "       lumikid-content speak cmn|en LIST FOLDER\n"
+             "       lumikid-content speak-syllables LIST FOLDER\n"
              "       lumikid-content speak-catalogue CATALOGUE SOUNDFOLDER\n"
              "       lumikid-content music SCORE OUT.wav\n";
     return 2;
@@ -116,6 +118,23 @@ int speak(const QStringList &args)
     return 0;
 }
 
+// Voices named by tone-marked syllables: rén -> FOLDER/rén.mp3.
+int speakSyllables(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage();
+    std::vector<std::pair<QString, QString>> texts;
+    for (const Syllable &syllable : ReadSyllableList(args[0]))
+        texts.emplace_back(syllable.marked, syllable.numbered);
+    try {
+        SpeakAll(QStringLiteral("cmn"), texts, args[1]);
+    } catch (const ContentError &error) {
+        throw ContentError(QStringLiteral("%1: %2").arg(args[0], error.message()));
+    }
+    out() << texts.size() << " syllables in " << args[1] << "\n";
+    return 0;
+}
+
 // The voices a picture catalogue names: zici/<ChineseName> read from its
 // pinyin, word/<EnglishName> read in English.
 int speakCatalogue(const QStringList &args)
@@ -186,6 +205,8 @@ int main(int argc, char **argv)
             return draw(args);
         if (command == u"speak")
             return speak(args);
+        if (command == u"speak-syllables")
+            return speakSyllables(args);
         if (command == u"speak-catalogue")
             return speakCatalogue(args);
         if (command == u"music")
