@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QSaveFile>
 #include <QRegularExpression>
 
 #include <filesystem>
@@ -76,4 +77,40 @@ void SpeakAll(const QString &language, const std::vector<std::pair<QString, QStr
         if (error)
             throw ContentError(QStringLiteral("cannot write %1: %2").arg(target, QString::fromStdString(error.message())));
     }
+}
+
+void SpeakChanged(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder)
+{
+    const QString recordFile = folder + QStringLiteral("/.spoken.txt");
+    QHash<QString, QString> spoken;
+    QFile record(recordFile);
+    if (record.open(QIODevice::ReadOnly)) {
+        for (const QString &line : QString::fromUtf8(record.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            spoken.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
+        record.close();
+    }
+    QDir().mkpath(folder);
+    auto save = [&] {
+        QSaveFile out(recordFile);
+        if (!out.open(QIODevice::WriteOnly))
+            return;
+        for (auto it = spoken.cbegin(); it != spoken.cend(); ++it)
+            out.write((it.key() + u'\t' + it.value() + u'\n').toUtf8());
+        out.commit();
+    };
+    const QString voice = EspeakVoice(language);
+    try {
+        for (const auto &[name, text] : texts) {
+            const QString said = voice + u' ' + text;
+            if (spoken.value(name) == said && QFile::exists(folder + u'/' + name + QStringLiteral(".mp3")))
+                continue;
+            spoken.remove(name);
+            SpeakAll(language, {{name, text}}, folder);
+            spoken.insert(name, said);
+        }
+    } catch (...) {
+        save();
+        throw;
+    }
+    save();
 }

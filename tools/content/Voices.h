@@ -20,3 +20,9 @@ void CheckVoiceName(const QString &name);
 // Speaks each (name, text) into folder/<name>.mp3, one after another.
 // Throws ContentError when a tool is missing or fails, naming the entry.
 void SpeakAll(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder);
+
+// As SpeakAll, but speaks only the voices whose text changed since the last
+// run or whose file is gone: a record of what each file says is kept in
+// folder/.spoken.txt. For folders of hundreds of lesson voices where an edit
+// touches a few.
+void SpeakChanged(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder);

@@ -3,8 +3,12 @@
 
 #include "ContentCheck.h"
 #include "ContentError.h"
+#include "LessonSource.h"
+#include "Lessons.h"
+#include "MandarinReadings.h"
 #include "Music.h"
 #include "Pictures.h"
+#include "PinyinCheck.h"
 #include "SourceLines.h"
 #include "Syllables.h"
 #include "Voices.h"
@@ -43,7 +47,10 @@ int usage()
              "       lumikid-content speak cmn|en LIST FOLDER\n"
              "       lumikid-content speak-syllables LIST FOLDER\n"
              "       lumikid-content speak-catalogue CATALOGUE SOUNDFOLDER\n"
-             "       lumikid-content music SCORE OUT.wav\n";
+             "       lumikid-content music SCORE OUT.wav\n"
+             "       lumikid-content lessons SOURCE FOLDER [--voices DATAPATH] [--templates DIR]\n"
+             "       lumikid-content speak-lessons SOURCE SOUNDFOLDER\n"
+             "       lumikid-content check-pinyin [CONTENTDIR] [--unihan FILE] [--polyphonic]\n";
     return 2;
 }
 
@@ -180,6 +187,82 @@ int music(const QStringList &args)
     return 0;
 }
 
+// Lesson documents: SOURCE's lessons into FOLDER/<n>.dat. Their voices are
+// named under DATAPATH, by default Data/Sound/lesson/<the source's name>.
+int lessons(const QStringList &args)
+{
+    QString templates;
+#ifdef LUMIKID_LESSON_TEMPLATES
+    templates = QStringLiteral(LUMIKID_LESSON_TEMPLATES);
+#endif
+    QStringList paths;
+    QString voices;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--voices" && i + 1 < args.size())
+            voices = args[++i];
+        else if (args[i] == u"--templates" && i + 1 < args.size())
+            templates = args[++i];
+        else if (!args[i].startsWith(u'-'))
+            paths << args[i];
+        else
+            return usage();
+    }
+    if (paths.size() != 2)
+        return usage();
+    if (voices.isEmpty())
+        voices = QStringLiteral("Data/Sound/lesson/") + QFileInfo(paths[0]).completeBaseName();
+    const int count = WriteLessonDocuments(paths[0], paths[1], templates, voices);
+    out() << count << " lessons in " << paths[1] << "\n";
+    return 0;
+}
+
+// The voices of the lessons of SOURCE: SOUNDFOLDER/<n>_<k>.mp3, only those
+// whose text changed.
+int speakLessons(const QStringList &args)
+{
+    if (args.size() != 2)
+        return usage();
+    std::vector<std::pair<QString, QString>> texts;
+    for (const BuiltLesson &lesson : BuildLessons(ReadLessonSource(args[0]), QString()))
+        for (const LessonVoice &voice : lesson.voices)
+            texts.emplace_back(voice.name, voice.numbered);
+    try {
+        SpeakChanged(QStringLiteral("cmn"), texts, args[1]);
+    } catch (const ContentError &error) {
+        throw ContentError(QStringLiteral("%1: %2").arg(args[0], error.message()));
+    }
+    out() << texts.size() << " lesson voices in " << args[1] << "\n";
+    return 0;
+}
+
+// Every Mandarin syllable the content speaks, against Unihan's readings.
+int checkPinyin(const QStringList &args)
+{
+    QString content = QStringLiteral(LUMIKID_SOURCE_DIR "/content");
+    QString unihan = MandarinReadings::defaultFile();
+    bool polyphonic = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == u"--unihan" && i + 1 < args.size())
+            unihan = args[++i];
+        else if (args[i] == u"--polyphonic")
+            polyphonic = true;
+        else if (!args[i].startsWith(u'-'))
+            content = args[i];
+        else
+            return usage();
+    }
+    const PinyinReport report = CheckContentPinyin(MandarinReadings::load(unihan), content);
+    if (polyphonic)
+        for (const QString &line : report.polyphonic)
+            out() << "polyphonic: " << line << "\n";
+    for (const QString &problem : report.problems)
+        out() << "problem: " << problem << "\n";
+    out() << report.syllables << " syllables checked against their characters, " << report.bare
+          << " without characters, " << report.polyphonic.size() << " readings of polyphonic characters, "
+          << report.problems.size() << " problems\n";
+    return report.problems.isEmpty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -211,6 +294,12 @@ int main(int argc, char **argv)
             return speakCatalogue(args);
         if (command == u"music")
             return music(args);
+        if (command == u"lessons")
+            return lessons(args);
+        if (command == u"speak-lessons")
+            return speakLessons(args);
+        if (command == u"check-pinyin")
+            return checkPinyin(args);
     } catch (const ContentError &error) {
         err() << "lumikid-content: " << error.message() << "\n";
         return 1;
