@@ -5,6 +5,8 @@
 #include "WarningCatcher.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -39,7 +41,35 @@ void PrintTo(const MovieFile &file, std::ostream *out)
     *out << file.path.toStdString();
 }
 
-// Every movie the manifest copies into Data, and the toolkit fixture.
+// The generated lesson documents: every sample (one or two of each kind),
+// and the first of each other folder, so that a template and its data meet
+// here without loading hundreds of documents that differ only in text.
+std::vector<MovieFile> lessonFiles()
+{
+    std::vector<MovieFile> files;
+    const QString root = dataFile(QStringLiteral("RES"));
+    QDirIterator folders(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList found;
+    while (folders.hasNext())
+        found << folders.next();
+    found.sort();
+    for (const QString &folder : found) {
+        const QString relative = QDir(root).relativeFilePath(folder);
+        const bool sample = relative.startsWith(QStringLiteral("samples/"));
+        for (int n = 1; QFileInfo::exists(QStringLiteral("%1/%2.dat").arg(folder).arg(n)) && (sample || n == 1); ++n) {
+            // Test names take letters, digits and "_" only.
+            QString name = QStringLiteral("Lesson_");
+            for (const uint c : relative.toUcs4())
+                name += c < 128 && QChar::isLetterOrNumber(c) ? QString(QChar(c)) : QStringLiteral("_%1").arg(c, 0, 16);
+            name += QStringLiteral("_%1").arg(n);
+            files.push_back({name, QStringLiteral("%1/%2.dat").arg(folder).arg(n)});
+        }
+    }
+    return files;
+}
+
+// Every movie the manifest copies into Data, the lesson documents, and the
+// toolkit fixture.
 std::vector<MovieFile> movieFiles()
 {
     std::vector<MovieFile> files;
@@ -52,6 +82,8 @@ std::vector<MovieFile> movieFiles()
                 files.push_back({QFileInfo(fields[0]).completeBaseName(), dataFile(fields[1])});
         }
     }
+    for (MovieFile &lesson : lessonFiles())
+        files.push_back(std::move(lesson));
     files.push_back({QStringLiteral("ToolkitFixture"), toolkitFixture});
     return files;
 }
@@ -172,12 +204,22 @@ struct MovieFixture {
     }
 
     QString warnings() const { return WarningCatcher::warnings().join(u'\n'); }
+
+    // Lessons show the pack's pictures: the built ones, seen from the test's
+    // program folder.
+    void seeBuiltPictures()
+    {
+        QDir().mkpath(t.programDir() + QStringLiteral("/Data"));
+        QFile::link(dataFile(QStringLiteral("picture")), t.programDir() + QStringLiteral("/Data/picture"));
+        t.data.refresh();
+    }
 };
 
 class EveryMovie : public ::testing::TestWithParam<MovieFile>, public MovieFixture {};
 
 TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
 {
+    seeBuiltPictures();
     for (const QSize area : {QSize(1280, 800), QSize(768, 457), QSize(1920, 1080), QSize(427, 240)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
         open(GetParam().path, area);
@@ -203,6 +245,7 @@ TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
 // item would send nothing.
 TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
 {
+    seeBuiltPictures();
     open(GetParam().path);
     movie->TCallFrame(QStringLiteral("_root"), 1);
     settle();

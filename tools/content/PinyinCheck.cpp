@@ -190,8 +190,12 @@ PinyinReport CheckContentPinyin(const MandarinReadings &readings, const QString 
     for (const QString &file : sortedFiles(contentDir + QStringLiteral("/lessons"), QStringLiteral("*.txt"), true))
         guarded(file, [&] {
             for (const BuiltLesson &lesson : BuildLessons(ReadLessonSource(file), QStringLiteral("Data/Sound/lesson")))
-                for (const LessonVoice &voice : lesson.voices)
-                    CheckReading(readings, voice.characters, voice.numbered, voice.where, report);
+                for (const LessonVoice &voice : lesson.voices) {
+                    if (hasHan(voice.characters))
+                        CheckReading(readings, voice.characters, voice.numbered, voice.where, report);
+                    else
+                        checkBare(readings, voice.numbered, voice.where, report);
+                }
         });
     return report;
 }

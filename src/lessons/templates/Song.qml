@@ -1,0 +1,190 @@
+import QtQuick
+import Lumikid.Movie
+
+// A song with its words: the title is read, then the tune plays and each
+// line lights up at its time ("at", seconds into the tune). A song without
+// a tune is chanted: its lines are read one after another.
+Scene {
+    id: root
+    theme: "candy"
+    clouds: 2
+
+    // The lesson's data, put in by the content build (tools/content/Lessons.h).
+    readonly property var lesson: (LESSON_DATA)
+    readonly property var lines: lesson.lines || []
+    readonly property bool tuned: !!lesson.sound
+    property int current: -1
+    // Where the tune is, in milliseconds, while it plays.
+    property real elapsed: 0
+    property bool singing: false
+
+    Narrator {
+        id: narrator
+        onFinished: {
+            if (root.current < 0 && root.tuned)
+                root.startTune()
+            else if (!root.tuned && root.current + 1 < root.lines.length)
+                root.chant(root.current + 1)
+            else
+                root.finish()
+        }
+    }
+
+    // The tune's clock: the line on show follows the time.
+    Timer {
+        id: clock
+        interval: 100
+        repeat: true
+        onTriggered: {
+            root.elapsed += interval
+            let line = -1
+            for (let i = 0; i < root.lines.length; ++i)
+                if (root.lines[i].at * 1000 <= root.elapsed)
+                    line = i
+            root.current = Math.max(0, line)
+        }
+    }
+    Connections {
+        target: movie
+        ignoreUnknownSignals: true
+        function onSoundEnded() {
+            if (root.singing)
+                root.finish()
+        }
+    }
+    // Without the host's sound the tune's length is not known: the last
+    // line's time and a little more.
+    Timer {
+        id: tuneEnd
+        onTriggered: root.finish()
+    }
+
+    function startTune() {
+        current = 0
+        elapsed = 0
+        singing = true
+        narrator.play(lesson.sound)
+        clock.restart()
+        tuneEnd.interval = (lines[lines.length - 1].at + 8) * 1000
+        tuneEnd.restart()
+    }
+
+    function chant(index) {
+        current = index
+        narrator.say(lines[index].voice, lines[index].text)
+    }
+
+    function stopTune() {
+        clock.stop()
+        tuneEnd.stop()
+        singing = false
+    }
+
+    function finish() {
+        stopTune()
+        praise.start("唱得真好！")
+    }
+
+    function restart() {
+        stopTune()
+        current = -1
+        narrator.say(lesson.title.voice, lesson.title.text)
+    }
+
+    Component.onCompleted: narrator.say(lesson.title.voice, lesson.title.text)
+
+    Stage {
+        TitleBanner {
+            x: 187; y: 6; width: 480; height: 70
+            text: root.lesson.title ? root.lesson.title.text : ""
+            emoji: root.lesson.emoji || "🎵"
+            color: "#cc5de8"
+        }
+
+        // Notes drifting up beside the words while the song goes on.
+        Repeater {
+            model: 6
+            Text {
+                required property int index
+                x: index < 3 ? 28 + index * 22 : 760 + (index - 3) * 22
+                y: 380 - ((root.elapsed / 20 + index * 57) % 300)
+                visible: root.singing || root.current >= 0
+                text: ["🎵", "🎶", "🎵"][index % 3]
+                font.family: Theme.emojiFont
+                font.pixelSize: 30
+                opacity: 0.8
+            }
+        }
+
+        Panel {
+            id: sheet
+            x: 107; y: 84; width: 640; height: 306
+            radius: 28
+            fill: "#fff0f6"
+            fillTop: "#ffffff"
+            border.color: "#e599f7"
+            border.width: 4
+
+            Flickable {
+                id: words
+                anchors.fill: parent
+                anchors.margins: 18
+                clip: true
+                interactive: false
+                contentHeight: column.height
+                contentY: Math.max(0, Math.min(column.height - height, (Math.max(0, root.current) - 1) * 64))
+                Behavior on contentY { NumberAnimation { duration: 400; easing.type: Easing.InOutQuad } }
+
+                Column {
+                    id: column
+                    width: words.width
+                    Repeater {
+                        model: root.lines
+                        Item {
+                            id: line
+                            required property var modelData
+                            required property int index
+                            readonly property bool lit: root.current === index
+                            objectName: "line" + index
+                            width: column.width
+                            height: 64
+                            Text {
+                                x: 4
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: line.lit
+                                text: "🎤"
+                                font.family: Theme.emojiFont
+                                font.pixelSize: 30
+                            }
+                            Text {
+                                x: 48; width: parent.width - 96; height: parent.height
+                                text: line.modelData.text
+                                color: line.lit ? "#ae3ec9" : index < root.current ? "#868e96" : Theme.ink
+                                scale: line.lit ? 1.1 : 1
+                                Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
+                                font.family: Theme.textFont
+                                font.bold: true
+                                font.pixelSize: 32
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 14
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        PictureButton {
+            objectName: "restart"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 396
+            shape: "round"; width: 78; height: 78
+            emoji: "🔁"; color: "#74c0fc"
+            onClicked: root.restart()
+        }
+
+        StarBurst { id: praise }
+    }
+}
