@@ -1,3 +1,4 @@
+#include "ContentCheck.h"
 #include "media/MovieEngine.h"
 #include "media/MovieView.h"
 
@@ -68,9 +69,8 @@ std::vector<MovieFile> lessonFiles()
     return files;
 }
 
-// Every movie the manifest copies into Data, the lesson documents, and the
-// toolkit fixture.
-std::vector<MovieFile> movieFiles()
+// Every movie the manifest copies into Data.
+std::vector<MovieFile> manifestFiles()
 {
     std::vector<MovieFile> files;
     QFile manifest(QStringLiteral(LUMIKID_MOVIE_MANIFEST));
@@ -82,6 +82,13 @@ std::vector<MovieFile> movieFiles()
                 files.push_back({QFileInfo(fields[0]).completeBaseName(), dataFile(fields[1])});
         }
     }
+    return files;
+}
+
+// The manifest's movies, the lesson documents, and the toolkit fixture.
+std::vector<MovieFile> movieFiles()
+{
+    std::vector<MovieFile> files = manifestFiles();
     for (MovieFile &lesson : lessonFiles())
         files.push_back(std::move(lesson));
     files.push_back({QStringLiteral("ToolkitFixture"), toolkitFixture});
@@ -257,6 +264,36 @@ TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
     }
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
+
+// A child who cannot read hears each button of the menus: every caption
+// has its voice in the pack, and the content checker asks for it.
+class MenuCaptions : public ::testing::TestWithParam<MovieFile>, public MovieFixture {};
+
+TEST_P(MenuCaptions, EachHasItsVoice)
+{
+    const QStringList known = TileLabels();
+    const DataFolder pack(QFileInfo(QStringLiteral(LUMIKID_BUILD_DATA_DIR)).absolutePath());
+    open(GetParam().path);
+    movie->TCallFrame(QStringLiteral("_root"), 1);
+    settle();
+    QStringList labels;
+    for (QQuickItem *button : buttons())
+        labels << button->property("label").toString();
+    // The screen button changes its caption once pressed.
+    if (QQuickItem *screen = find(QStringLiteral("screen"))) {
+        click(screen);
+        labels << screen->property("label").toString();
+    }
+    labels.removeAll(QString());
+    for (const QString &label : std::as_const(labels)) {
+        EXPECT_TRUE(known.contains(label)) << label.toStdString() << " is not in TileLabels()";
+        EXPECT_TRUE(pack.exists(QStringLiteral("Data\\Sound\\tiles\\%1.mp3").arg(label))) << label.toStdString();
+    }
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Movies, MenuCaptions, ::testing::ValuesIn(manifestFiles()),
+                         [](const ::testing::TestParamInfo<MovieFile> &info) { return info.param.name.toStdString(); });
 
 INSTANTIATE_TEST_SUITE_P(Movies, EveryMovie, ::testing::ValuesIn(movieFiles()),
                          [](const ::testing::TestParamInfo<MovieFile> &info) { return info.param.name.toStdString(); });
@@ -557,6 +594,54 @@ TEST_F(GuessGame, OnlyTheHiddenPictureSendsNextgameOncePerRound)
         settle();
     }
     EXPECT_EQ(click(find("btnexit")), QStringList("btnexit"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+class Lesson : public ::testing::Test, public MovieFixture {
+protected:
+    void openSample(const char *kind, int n)
+    {
+        seeBuiltPictures();
+        open(dataFile(QStringLiteral("RES/samples/%1/%2.dat").arg(QLatin1String(kind)).arg(n)));
+    }
+};
+
+// The pages turn with the buttons, not past either end, and the text shown
+// is the page's.
+TEST_F(Lesson, NarratedPagesTurnBackAndOn)
+{
+    openSample("narrated", 1);
+    auto page = [&] { return find("pageText")->property("text").toString(); };
+    EXPECT_EQ(page(), QString::fromUtf8("小蜗牛背着房子，慢慢地爬出了家门。"));
+    EXPECT_FALSE(find("back")->isEnabled());
+    click(find("next"));
+    click(find("next"));
+    EXPECT_EQ(page(), QString::fromUtf8("天黑了，小蜗牛在房子里睡着了。"));
+    EXPECT_FALSE(find("next")->isEnabled());
+    click(find("back"));
+    EXPECT_EQ(page(), QString::fromUtf8("它看见了红红的花，还听见了小鸟唱歌。"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// A wrong answer is marked and taken away; the right one is marked and
+// counted once; nothing is sent to the window.
+TEST_F(Lesson, QuizAnswersAreMarkedAndTheRightOnesCounted)
+{
+    openSample("quiz", 2);
+    QMetaObject::invokeMethod(movie->rootItem(), "ask");
+    settle();
+    EXPECT_EQ(find("question")->property("text").toString(), QString::fromUtf8("想一想，下一个是什么？"));
+    QQuickItem *grapes = find("answer0");
+    QQuickItem *banana = find("answer1");
+    EXPECT_EQ(click(grapes), QStringList());
+    EXPECT_EQ(grapes->property("mark").toString(), "wrong");
+    EXPECT_FALSE(grapes->isEnabled());
+    EXPECT_EQ(click(banana), QStringList());
+    EXPECT_EQ(banana->property("mark").toString(), "right");
+    click(banana);
+    click(find("answer2"));
+    EXPECT_EQ(find("answer2")->property("mark").toString(), "");
+    EXPECT_EQ(find("score")->property("value").toString(), "1");
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 

@@ -111,6 +111,22 @@ TEST(ContentCheck, APictureMayBeAJpgButNotMissing)
     EXPECT_EQ(missingPaths(pack.check()), "Data\\picture\\ktrw\\熊猫.png");
 }
 
+TEST(ContentCheck, LessonDocumentsAskForTheFilesTheyName)
+{
+    Pack pack;
+    pack.write(pack.path(QStringLiteral("Data\\RES\\samples\\quiz\\1.dat")),
+               "Scene { property var lesson: ({\"title\":{\"voice\":\"Data/Sound/lesson/samples/quiz/1_0.mp3\"},"
+               "\"picture\":\"Data/picture/samples/apples.png\"}) }");
+    pack.write(pack.path(QStringLiteral("Data\\RES\\samples\\quiz\\2.dat")),
+               "Scene { property var lesson: ({\"sound\":\"Data/Sound/tunes/a.mp3\"}) }");
+    pack.touch(QStringLiteral("Data\\Sound\\lesson\\samples\\quiz\\1_0.mp3"));
+    const CheckReport report = pack.check();
+    EXPECT_EQ(missingPaths(report), "Data\\picture\\samples\\apples.png\nData\\Sound\\tunes\\a.mp3");
+    EXPECT_EQ(report.missing.back().askedBy, QStringLiteral("sample quiz 2"));
+    pack.remove(QStringLiteral("Data\\RES\\samples\\poem\\1.dat"));
+    EXPECT_TRUE(QString::fromStdString(missingPaths(pack.check())).contains(QStringLiteral("Data\\RES\\samples\\poem\\1.dat")));
+}
+
 TEST(ContentCheck, FaultyCataloguesAreProblems)
 {
     Pack pack;

@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "platform/DataFolder.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -65,7 +66,74 @@ void addPictureCatalogue(const DataFolder &data, const QString &category, std::v
     }
 }
 
+// The files in Data that each lesson document of a folder names: its
+// voices, pictures and tunes, written into its data as "Data/...".
+void addLessons(const DataFolder &data, const LessonFolder &lessons, std::vector<RequiredFile> &required)
+{
+    static const QRegularExpression named(QStringLiteral("\"(Data/[^\"]+\\.(?:mp3|wav|png|jpg|bmp))\""),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (int n = 1;; ++n) {
+        const QString document = QStringLiteral("Data\\RES\\%1\\%2.dat").arg(lessons.folder).arg(n);
+        QFile file(data.resolve(document));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QString askedBy = QStringLiteral("%1 %2").arg(lessons.askedBy).arg(n);
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto it = named.globalMatch(text); it.hasNext();)
+            required.push_back(one(it.next().captured(1).replace(u'/', u'\\'), askedBy));
+    }
+}
+
 }  // namespace
+
+QStringList TileLabels()
+{
+    return {
+        // The round buttons of every menu.
+        QStringLiteral("返回"), QStringLiteral("关闭"), QStringLiteral("音乐"), QStringLiteral("小窗"),
+        QStringLiteral("全屏"), QStringLiteral("设置"), QStringLiteral("网站"), QStringLiteral("再见"),
+        QStringLiteral("练一练"),
+        // The main menu.
+        QStringLiteral("看图认物"), QStringLiteral("语文天地"), QStringLiteral("数学乐园"), QStringLiteral("英语广角"),
+        QStringLiteral("益智训练营"), QStringLiteral("我是巧巧手"), QStringLiteral("知识大课堂"), QStringLiteral("唱儿歌"),
+        QStringLiteral("综合练习"),
+        // Pictures.
+        QStringLiteral("颜色形状"), QStringLiteral("人物"), QStringLiteral("衣物"), QStringLiteral("生活用品"),
+        QStringLiteral("文化用品"), QStringLiteral("交通工具"), QStringLiteral("美丽自然"), QStringLiteral("蔬菜"),
+        QStringLiteral("美食"), QStringLiteral("家用电器"), QStringLiteral("动物"), QStringLiteral("乐器"),
+        QStringLiteral("其它"), QStringLiteral("猜一猜"),
+        // Chinese.
+        QStringLiteral("学拼音"), QStringLiteral("学汉字"), QStringLiteral("学成语"), QStringLiteral("学古诗"),
+        QStringLiteral("动动脑"), QStringLiteral("三字经"), QStringLiteral("弟子规"), QStringLiteral("绕口令"),
+        QStringLiteral("童话故事"), QStringLiteral("寓言故事"), QStringLiteral("百科知识"), QStringLiteral("语文游戏"),
+        // English.
+        QStringLiteral("对号入座"), QStringLiteral("读音标"), QStringLiteral("学字母"), QStringLiteral("记单词"),
+        QStringLiteral("英文儿歌"), QStringLiteral("补全单词"), QStringLiteral("说口语"), QStringLiteral("趣味游戏"),
+        QStringLiteral("对对碰"), QStringLiteral("英语故事"),
+        // Mathematics.
+        QStringLiteral("数的学习"), QStringLiteral("数的运算"), QStringLiteral("找规律"), QStringLiteral("观察与想象"),
+        QStringLiteral("数学讲堂"), QStringLiteral("图形天地"), QStringLiteral("量的感知"), QStringLiteral("空间与方位"),
+        QStringLiteral("数学游戏"),
+        // Brain training.
+        QStringLiteral("记忆力"), QStringLiteral("拼图形"), QStringLiteral("找不同"), QStringLiteral("急转弯"),
+        QStringLiteral("猜谜语"), QStringLiteral("七巧板"),
+        // Handcraft.
+        QStringLiteral("小手涂鸦"), QStringLiteral("趣味填色"), QStringLiteral("布置与装扮"), QStringLiteral("跟我学折纸"),
+        QStringLiteral("快乐连线"), QStringLiteral("一起做手工"),
+    };
+}
+
+std::vector<LessonFolder> LessonFolders()
+{
+    // The samples of each lesson kind; module windows add their folders.
+    return {
+        {QStringLiteral("samples\\narrated"), QStringLiteral("sample narrated lesson")},
+        {QStringLiteral("samples\\poem"), QStringLiteral("sample poem")},
+        {QStringLiteral("samples\\song"), QStringLiteral("sample song")},
+        {QStringLiteral("samples\\steps"), QStringLiteral("sample steps")},
+        {QStringLiteral("samples\\quiz"), QStringLiteral("sample quiz")},
+    };
+}
 
 QStringList PictureCategories()
 {
@@ -102,6 +170,11 @@ std::vector<RequiredFile> FixedFiles()
     for (const QString &category : PictureCategories())
         files.push_back(one(QStringLiteral("Data\\XML\\%1.xml").arg(category), QStringLiteral("picture recognition")));
 
+    for (const QString &label : TileLabels())
+        files.push_back(one(QStringLiteral("Data\\Sound\\tiles\\%1.mp3").arg(label), QStringLiteral("menu button %1").arg(label)));
+    for (const LessonFolder &lessons : LessonFolders())
+        files.push_back(one(QStringLiteral("Data\\RES\\%1\\1.dat").arg(lessons.folder), lessons.askedBy));
+
     // The movies of the windows that exist, by the names they load.
     const std::pair<const char *, const char *> movies[] = {
         {"Data\\systxt\\ST.txt", "splash"},
@@ -115,6 +188,7 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\systxt\\XZM.txt", "letters menu"},
         {"Data\\systxt\\ML.txt", "directory"},
         {"Data\\DLL\\KTRWCYC.dll", "guessing game"},
+        {"Data\\systxt\\key.swf", "key movie"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
@@ -150,6 +224,8 @@ CheckReport CheckContent(const DataFolder &data, const QString &manifest)
     }
     for (const QString &category : PictureCategories())
         addPictureCatalogue(data, category, wanted, report.problems);
+    for (const LessonFolder &lessons : LessonFolders())
+        addLessons(data, lessons, wanted);
 
     QSet<QString> seen;
     for (RequiredFile &file : wanted) {

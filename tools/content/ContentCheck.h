@@ -17,8 +17,20 @@ struct RequiredFile {
 // The picture-recognition categories, each a catalogue Data\XML\<name>.xml.
 QStringList PictureCategories();
 
+// The captions of the menus' buttons, each said by the voice
+// Data\Sound\tiles\<caption>.mp3 when pressed.
+QStringList TileLabels();
+
+// The folders of generated lesson documents, Data\RES\<folder>\<n>.dat.
+struct LessonFolder {
+    QString folder;  // "samples\quiz"
+    QString askedBy;
+};
+std::vector<LessonFolder> LessonFolders();
+
 // The files that windows ask for by fixed names: the shared sounds, the
-// picture catalogues and the movies of the windows that exist.
+// tile voices, the picture catalogues, the first document of each lesson
+// folder and the movies of the windows that exist.
 std::vector<RequiredFile> FixedFiles();
 
 // The movies that a manifest ("source target" a line, target relative to
@@ -33,7 +45,8 @@ struct CheckReport {
 };
 
 // Everything the pack must hold: the fixed files, the manifest's movies
-// (when a manifest is given), and what each picture catalogue names: its
-// pictures and its Chinese and English voices. Reads the catalogues from
-// data.
+// (when a manifest is given), what each picture catalogue names (its
+// pictures and its Chinese and English voices) and what each lesson
+// document names (its voices, pictures and tunes). Reads the catalogues and
+// the lessons from data.
 CheckReport CheckContent(const DataFolder &data, const QString &manifest = QString());

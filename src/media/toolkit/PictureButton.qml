@@ -1,7 +1,8 @@
 import QtQuick
 
 // A big button a child can read without reading: a picture (an emoji, an
-// image, or drawn children) with a short label. A tap sends `command`.
+// image, or drawn children) with a short label, which it says when pressed.
+// A tap sends `command`.
 Item {
     id: button
 
@@ -154,6 +155,13 @@ Item {
         anchors.fill: parent
         enabled: button.enabled
         cursorShape: Qt.PointingHandCursor
+        // A child who cannot read yet hears what the button is as the finger
+        // goes down: Data/Sound/tiles/<label>.mp3, made from the captions
+        // (content/voices/tiles.cmn.txt).
+        onPressed: {
+            if (button.label !== "" && typeof movie.playSound === "function")
+                movie.playSound("Data/Sound/tiles/" + button.label + ".mp3")
+        }
         onClicked: {
             hop.restart()
             if (button.command !== "")

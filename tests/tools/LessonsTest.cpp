@@ -1,0 +1,144 @@
+#include "ContentError.h"
+#include "LessonSource.h"
+#include "Lessons.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SourceFile {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("cy.txt"));
+
+    explicit SourceFile(const QByteArray &text)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    std::vector<BuiltLesson> build() const { return BuildLessons(ReadLessonSource(path), QStringLiteral("Data/Sound/lesson/cy")); }
+
+    QString error() const
+    {
+        try {
+            build();
+        } catch (const ContentError &e) {
+            return e.message().replace(path, QStringLiteral("cy.txt"));
+        }
+        return QStringLiteral("no error");
+    }
+};
+
+QString json(const QJsonValue &value)
+{
+    return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+}
+
+TEST(Lessons, EachLessonBecomesDataWithItsVoicesNumberedInOrder)
+{
+    const SourceFile source("# two quizzes\n@template Quiz\n\n"
+                            "title = 小问答\nsay = xiǎo wèn dá\nquestion = 哪一个是水果？\nsay = na3 yi2 ge4 shi4 shui3 guo3?\n"
+                            "picture = Data/picture/samples/apples.png\nright = 1F34C\nsay = xiāng jiāo\nwrong = 汽车\n\n"
+                            "title = 数一数\nsay = shǔ yì shǔ\nemoji = 🍎\nquestion = 几个？\nsay = jǐ gè?\nwrong = 5\nright = 7\n");
+    const std::vector<BuiltLesson> lessons = source.build();
+    ASSERT_EQ(lessons.size(), 2u);
+    EXPECT_EQ(json(lessons[0].data),
+              QStringLiteral("{\"kind\":\"Quiz\",\"number\":1,\"questions\":[{\"answers\":["
+                             "{\"emoji\":\"🍌\",\"pinyin\":\"xiāng jiāo\",\"right\":true,\"voice\":\"Data/Sound/lesson/cy/1_2.mp3\"},"
+                             "{\"right\":false,\"text\":\"汽车\"}],"
+                             "\"picture\":\"Data/picture/samples/apples.png\",\"pinyin\":\"nǎ yí gè shì shuǐ guǒ?\","
+                             "\"text\":\"哪一个是水果？\",\"voice\":\"Data/Sound/lesson/cy/1_1.mp3\"}],"
+                             "\"title\":{\"pinyin\":\"xiǎo wèn dá\",\"text\":\"小问答\",\"voice\":\"Data/Sound/lesson/cy/1_0.mp3\"}}"));
+    ASSERT_EQ(lessons[0].voices.size(), 3u);
+    EXPECT_EQ(lessons[0].voices[1].name, QStringLiteral("1_1"));
+    EXPECT_EQ(lessons[0].voices[1].numbered, QStringLiteral("na3 yi2 ge4 shi4 shui3 guo3?"));
+    EXPECT_EQ(lessons[0].voices[1].characters, QStringLiteral("哪一个是水果？"));
+    EXPECT_TRUE(lessons[0].voices[1].where.endsWith(QStringLiteral("cy.txt:7")));
+    EXPECT_EQ(lessons[1].voices[0].name, QStringLiteral("2_0"));
+    EXPECT_EQ(lessons[1].data[QStringLiteral("emoji")].toString(), QStringLiteral("🍎"));
+}
+
+TEST(Lessons, SongsTimeTheirLinesToATuneOrChantThem)
+{
+    const SourceFile source("@template Song\n\ntitle = 歌\nsay = ge1\nsound = Data/Sound/tunes/a.mp3\n"
+                            "line = 一\nsay = yī\nat = 1.5\nline = 二\nsay = èr\nat = 4\n\n"
+                            "title = 歌\nsay = ge1\nline = 三\nsay = sān\n");
+    const std::vector<BuiltLesson> lessons = source.build();
+    EXPECT_EQ(lessons[0].data[QStringLiteral("lines")][1][QStringLiteral("at")].toDouble(), 4.0);
+    EXPECT_EQ(lessons[0].data[QStringLiteral("sound")].toString(), QStringLiteral("Data/Sound/tunes/a.mp3"));
+    EXPECT_FALSE(lessons[1].data.contains(QStringLiteral("sound")));
+}
+
+TEST(Lessons, FaultsNameTheFileAndLine)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"title = 一\nsay = yī\n", "cy.txt: no \"@template KIND\" line"},
+        {"@template Movie\n\ntitle = 一\nsay = yī\n", "cy.txt: no lesson kind \"Movie\" (Narrated, Poem, Song, Steps, Quiz)"},
+        {"@template Poem\n\ntitle = 一\nsay = yī\n@template Song\n", "cy.txt:5: @template must come before the first lesson"},
+        {"@template Poem\n\nsay = yī\n", "cy.txt:3: \"say\" reads the field above it, and there is none"},
+        {"@template Poem\n\ntitle = 一\nsay = yī\nsay = yī\n", "cy.txt:5: \"title\" on line 3 has its \"say\" already"},
+        {"@template Poem\n\ntitle = 一\nline = 二\nsay = èr\n", "cy.txt:3: \"title\" needs a \"say\" line below it"},
+        {"@template Poem\n\ntitle = 一\nsay = yī\nline = 二\nsay = er9\n", "cy.txt:5: the \"say\" on line 6: \"er9\" is not pinyin"},
+        {"@template Poem\n\ntitle = 一\nsay = yī\npage = 二\n", "cy.txt:5: a Poem lesson takes no \"page\" here"},
+        {"@template Poem\n\ntitle = 一\nsay = yī\nline = 二\nsay = èr\nemoji = 1F34E\n", "cy.txt:7: a line of a Poem lesson takes no \"emoji\""},
+        {"@template Poem\n\ntitle = 一\nsay = yī\n", "cy.txt:3: lesson 1: 0 lines: a Poem lesson has 1 to 40"},
+        {"@template Poem\n\nauthor = 一\nsay = yī\nline = 二\nsay = èr\n", "cy.txt:3: lesson 1: no \"title\""},
+        {"@template Narrated\n\ntitle = 一\nsay = yī\npage = 二\nsay = èr\npicture = ../x.png\n",
+         "cy.txt:7: \"../x.png\" is not a picture in Data"},
+        {"@template Quiz\n\ntitle = 一\nsay = yī\nquestion = 二\nsay = èr\nright = a\n",
+         "cy.txt:3: lesson 1: the question on line 5 has 1 answers: give it 2 to 4"},
+        {"@template Quiz\n\ntitle = 一\nsay = yī\nquestion = 二\nsay = èr\nwrong = a\nwrong = b\n",
+         "cy.txt:3: lesson 1: the question on line 5 has no right answer"},
+        {"@template Song\n\ntitle = 一\nsay = yī\nsound = Data/Sound/a.mp3\nline = 二\nsay = èr\n",
+         "cy.txt:3: lesson 1: with a sound every line needs \"at\""},
+        {"@template Song\n\ntitle = 一\nsay = yī\nsound = Data/Sound/a.mp3\nline = 二\nsay = èr\nat = 3\nline = 三\nsay = sān\nat = 2\n",
+         "cy.txt:3: lesson 1: the lines' \"at\" times must grow"},
+        {"@template Steps\n\ntitle = 一\nsay = yī\nstep = 二\nsay = èr\nemoji = 1F34E\nemoji = 1F34C\n",
+         "cy.txt:8: \"emoji\" is given twice in this step"},
+    };
+    for (const auto &[text, message] : cases) {
+        const QString error = SourceFile(text).error();
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(message))) << text << "\n -> " << error.toStdString();
+    }
+}
+
+TEST(Lessons, TheTemplateTakesTheDataOnceAsAnExpression)
+{
+    const QJsonObject data{{QStringLiteral("title"), QStringLiteral("a\u2028b\"")}};
+    EXPECT_EQ(FillTemplate("property var lesson: (LESSON_DATA)\n", data, QStringLiteral("Poem.qml")),
+              QByteArray("property var lesson: ({\"title\":\"a\\u2028b\\\"\"})\n"));
+    for (const QByteArray &text : {QByteArray("no token"), QByteArray("LESSON_DATA LESSON_DATA")})
+        EXPECT_THROW(FillTemplate(text, data, QStringLiteral("Poem.qml")), ContentError) << text.constData();
+}
+
+TEST(Lessons, DocumentsAreNumberedFromOneAndOldOnesGo)
+{
+    const SourceFile source("@template Poem\n\ntitle = 一\nsay = yī\nline = 二\nsay = èr\n\ntitle = 三\nsay = sān\nline = 四\nsay = sì\n");
+    const QString templates = source.dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(templates);
+    QFile poem(templates + QStringLiteral("/Poem.qml"));
+    ASSERT_TRUE(poem.open(QIODevice::WriteOnly));
+    poem.write("Item { property var lesson: (LESSON_DATA) }\n");
+    poem.close();
+    const QString folder = source.dir.filePath(QStringLiteral("RES/cy"));
+    QDir().mkpath(folder);
+    for (const char *stale : {"3.dat", "4.dat"}) {
+        QFile file(folder + u'/' + QLatin1String(stale));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(WriteLessonDocuments(source.path, folder, templates, QStringLiteral("Data/Sound/lesson/cy")), 2);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), QStringList({"1.dat", "2.dat"}));
+    QFile second(folder + QStringLiteral("/2.dat"));
+    ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(second.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Item { property var lesson: ({\"kind\":\"Poem\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"voice\":\"Data/Sound/lesson/cy/2_1.mp3\"")));
+}
+
+}  // namespace
