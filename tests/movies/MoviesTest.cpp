@@ -1,5 +1,6 @@
 #include "ContentCheck.h"
 #include "media/MovieEngine.h"
+#include "media/MovieSound.h"
 #include "media/MovieView.h"
 
 #include "TestServices.h"
@@ -212,13 +213,37 @@ struct MovieFixture {
 
     QString warnings() const { return WarningCatcher::warnings().join(u'\n'); }
 
-    // Lessons show the pack's pictures: the built ones, seen from the test's
-    // program folder.
-    void seeBuiltPictures()
+    // Lessons show the pack's pictures and play its voices: the built ones,
+    // seen from the test's program folder.
+    void seeBuiltPack()
     {
         QDir().mkpath(t.programDir() + QStringLiteral("/Data"));
-        QFile::link(dataFile(QStringLiteral("picture")), t.programDir() + QStringLiteral("/Data/picture"));
+        for (const QString &folder : {QStringLiteral("picture"), QStringLiteral("Sound")})
+            QFile::link(dataFile(folder), t.programDir() + QStringLiteral("/Data/") + folder);
         t.data.refresh();
+    }
+
+    // Movies play their sounds, and the test hears which; the mixer runs
+    // only when the test renders, the sound's end shows on the clock.
+    void hearSounds()
+    {
+        engine.attachSound(t.sound, t.clock);
+        t.sound.setRecordingOpens(true);
+    }
+
+    QStringList heard()
+    {
+        QStringList names;
+        for (const SoundEngine::Opened &opened : t.sound.takeOpened())
+            names << (opened.found ? QString() : QStringLiteral("missing ")) + t.data.shortName(opened.path);
+        return names;
+    }
+
+    void playOn(double seconds)
+    {
+        std::vector<std::int16_t> out(std::size_t(44100 * seconds) * 2);
+        t.sound.render(out.data(), int(out.size() / 2));
+        t.clock.advance(MovieSound::kPollMs);
     }
 };
 
@@ -226,7 +251,7 @@ class EveryMovie : public ::testing::TestWithParam<MovieFile>, public MovieFixtu
 
 TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
 {
-    seeBuiltPictures();
+    seeBuiltPack();
     for (const QSize area : {QSize(1280, 800), QSize(768, 457), QSize(1920, 1080), QSize(427, 240)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
         open(GetParam().path, area);
@@ -252,7 +277,7 @@ TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
 // item would send nothing.
 TEST_P(EveryMovie, EveryButtonIsBigAndAnswersAClickAtItsCentre)
 {
-    seeBuiltPictures();
+    seeBuiltPack();
     open(GetParam().path);
     movie->TCallFrame(QStringLiteral("_root"), 1);
     settle();
@@ -273,12 +298,21 @@ TEST_P(MenuCaptions, EachHasItsVoice)
 {
     const QStringList known = TileLabels();
     const DataFolder pack(QFileInfo(QStringLiteral(LUMIKID_BUILD_DATA_DIR)).absolutePath());
+    seeBuiltPack();
+    hearSounds();
     open(GetParam().path);
     movie->TCallFrame(QStringLiteral("_root"), 1);
     settle();
     QStringList labels;
-    for (QQuickItem *button : buttons())
-        labels << button->property("label").toString();
+    for (QQuickItem *button : buttons()) {
+        const QString label = button->property("label").toString();
+        labels << label;
+        // Pressed, it says its caption, whatever it sends.
+        QTest::mousePress(surface, Qt::LeftButton, {}, onScreen(button).center().toPoint());
+        EXPECT_EQ(heard(), label.isEmpty() ? QStringList() : QStringList(QStringLiteral("Data/Sound/tiles/") + label + ".mp3"));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, onScreen(button).center().toPoint());
+        settle();
+    }
     // The screen button changes its caption once pressed.
     if (QQuickItem *screen = find(QStringLiteral("screen"))) {
         click(screen);
@@ -601,7 +635,7 @@ class Lesson : public ::testing::Test, public MovieFixture {
 protected:
     void openSample(const char *kind, int n)
     {
-        seeBuiltPictures();
+        seeBuiltPack();
         open(dataFile(QStringLiteral("RES/samples/%1/%2.dat").arg(QLatin1String(kind)).arg(n)));
     }
 };
@@ -620,6 +654,19 @@ TEST_F(Lesson, NarratedPagesTurnBackAndOn)
     EXPECT_FALSE(find("next")->isEnabled());
     click(find("back"));
     EXPECT_EQ(page(), QString::fromUtf8("它看见了红红的花，还听见了小鸟唱歌。"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// The title is read first; when its voice ends the first page is read.
+TEST_F(Lesson, NarrationReadsTheTitleThenThePages)
+{
+    hearSounds();
+    openSample("narrated", 2);
+    EXPECT_EQ(heard(), QStringList("Data/Sound/lesson/samples/narrated/2_0.mp3"));
+    playOn(4);
+    EXPECT_EQ(heard(), QStringList("Data/Sound/lesson/samples/narrated/2_1.mp3"));
+    click(find("next"));
+    EXPECT_EQ(heard(), QStringList("Data/Sound/lesson/samples/narrated/2_2.mp3"));
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 

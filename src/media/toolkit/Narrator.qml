@@ -15,12 +15,11 @@ Item {
 
     function say(voice, text) {
         stop()
-        if (hasSound && voice)
-            movie.playSound(voice)
+        const playing = hasSound && !!voice && movie.playSound(voice) !== false
         // A little over espeak-ng's pace where the voice plays, so that its
-        // end arrives first; a reading pace where it cannot.
+        // end arrives first; a reading pace where it does not.
         const characters = text ? text.length : 4
-        fallback.interval = hasSound && voice ? 1500 + characters * 450 : 800 + characters * 300
+        fallback.interval = playing ? 1500 + characters * 450 : 800 + characters * 300
         fallback.restart()
     }
 
