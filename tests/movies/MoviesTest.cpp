@@ -252,7 +252,7 @@ class EveryMovie : public ::testing::TestWithParam<MovieFile>, public MovieFixtu
 TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
 {
     seeBuiltPack();
-    for (const QSize area : {QSize(1280, 800), QSize(768, 457), QSize(1920, 1080), QSize(427, 240)}) {
+    for (const QSize area : {QSize(1280, 800), QSize(854, 480), QSize(768, 457), QSize(1920, 1080), QSize(427, 240)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
         open(GetParam().path, area);
         ASSERT_NE(movie->rootItem(), nullptr);
