@@ -312,13 +312,11 @@ TEST_P(MenuCaptions, EachHasItsVoice)
         EXPECT_EQ(heard(), label.isEmpty() ? QStringList() : QStringList(QStringLiteral("Data/Sound/tiles/") + label + ".mp3"));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, onScreen(button).center().toPoint());
         settle();
-    }
-    // The screen button changes its caption once pressed.
-    if (QQuickItem *screen = find(QStringLiteral("screen"))) {
-        click(screen);
-        labels << screen->property("label").toString();
+        // Some buttons change their caption once tapped (full screen, read along).
+        labels << button->property("label").toString();
     }
     labels.removeAll(QString());
+    labels.removeDuplicates();
     for (const QString &label : std::as_const(labels)) {
         EXPECT_TRUE(known.contains(label)) << label.toStdString() << " is not in TileLabels()";
         EXPECT_TRUE(pack.exists(QStringLiteral("Data\\Sound\\tiles\\%1.mp3").arg(label))) << label.toStdString();

@@ -93,6 +93,9 @@ QStringList TileLabels()
         QStringLiteral("返回"), QStringLiteral("关闭"), QStringLiteral("音乐"), QStringLiteral("小窗"),
         QStringLiteral("全屏"), QStringLiteral("设置"), QStringLiteral("网站"), QStringLiteral("再见"),
         QStringLiteral("练一练"),
+        // The lesson boards.
+        QStringLiteral("目录"), QStringLiteral("上一个"), QStringLiteral("下一个"), QStringLiteral("再听"),
+        QStringLiteral("跟我读"), QStringLiteral("停一停"),
         // The main menu.
         QStringLiteral("看图认物"), QStringLiteral("语文天地"), QStringLiteral("数学乐园"), QStringLiteral("英语广角"),
         QStringLiteral("益智训练营"), QStringLiteral("我是巧巧手"), QStringLiteral("知识大课堂"), QStringLiteral("唱儿歌"),

@@ -48,9 +48,11 @@ Scene {
 
     Component.onCompleted: narrator.say(lesson.title ? lesson.title.voice : "", lesson.title ? lesson.title.text : "")
 
+    // Laid out in 640 x 480: the lesson area of the lesson windows is 4:3.
     Stage {
+        designWidth: 640
         TitleBanner {
-            x: 167; y: 6; width: 520; height: 70
+            x: 60; y: 6; width: 520; height: 68
             text: root.lesson.title ? root.lesson.title.text : ""
             emoji: root.lesson.emoji || ""
             color: "#f59f00"
@@ -59,7 +61,7 @@ Scene {
         // The open book: the picture on the left page, the words on the right.
         Item {
             id: book
-            x: 36; y: 82; width: 782; height: 306
+            x: 16; y: 80; width: 608; height: 306
 
             Panel {
                 anchors.fill: parent
@@ -79,7 +81,7 @@ Scene {
             }
             // The fold between the pages.
             Rectangle {
-                x: 300; y: 16; width: 3; height: parent.height - 32
+                x: 240; y: 16; width: 3; height: parent.height - 32
                 color: "#f2c57c"
             }
 
@@ -90,7 +92,7 @@ Scene {
 
                 Panel {
                     id: frame
-                    x: 22; y: 22; width: 262; height: 262
+                    x: 16; y: 44; width: 210; height: 210
                     radius: 26
                     fill: Qt.lighter(Theme.tile(root.page), 1.35)
                     fillTop: Qt.lighter(Theme.tile(root.page), 1.6)
@@ -116,7 +118,7 @@ Scene {
 
                 Text {
                     objectName: "pageText"
-                    x: 326; y: 22; width: 430; height: 246
+                    x: 260; y: 22; width: 326; height: 246
                     text: root.current.text || ""
                     color: Theme.ink
                     font.family: Theme.textFont
@@ -129,7 +131,7 @@ Scene {
                     verticalAlignment: Text.AlignVCenter
                 }
                 Text {
-                    x: 326; y: 270; width: 430
+                    x: 260; y: 270; width: 326
                     text: (root.page + 1) + " / " + root.pages.length
                     color: "#c08552"
                     font.family: Theme.textFont

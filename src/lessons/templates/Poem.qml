@@ -7,8 +7,7 @@ import Lumikid.Movie
 Scene {
     id: root
     theme: "sunset"
-    sunX: 0.9
-    sunY: 0.16
+    sun: false
     clouds: 2
 
     // The lesson's data, put in by the content build (tools/content/Lessons.h).
@@ -71,11 +70,13 @@ Scene {
 
     Component.onCompleted: readStep()
 
+    // Laid out in 640 x 480: the lesson area of the lesson windows is 4:3.
     Stage {
+        designWidth: 640
         // The scroll: rods at the top and bottom, paper between.
         Item {
             id: scroll
-            x: 137; y: 14; width: 580; height: 376
+            x: 96; y: 14; width: 448; height: 376
 
             Panel {
                 x: 14; y: 12; width: parent.width - 28; height: parent.height - 24
@@ -176,10 +177,10 @@ Scene {
         }
 
         Text {
-            x: 34; y: 120
+            x: 12; y: 120
             text: root.lesson.emoji || "📜"
             font.family: Theme.emojiFont
-            font.pixelSize: 84
+            font.pixelSize: 70
         }
 
         Row {

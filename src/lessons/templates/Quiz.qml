@@ -97,16 +97,18 @@ Scene {
 
     Component.onCompleted: narrator.say(lesson.title.voice, lesson.title.text)
 
+    // Laid out in 640 x 480: the lesson area of the lesson windows is 4:3.
     Stage {
+        designWidth: 640
         TitleBanner {
-            x: 177; y: 6; width: 500; height: 70
+            x: 10; y: 6; width: 450; height: 68
             text: root.lesson.title ? root.lesson.title.text : ""
             emoji: root.lesson.emoji || "❓"
             color: "#339af0"
         }
         Counter {
             objectName: "score"
-            x: 690; y: 16; width: 150; height: 48
+            x: 474; y: 16; width: 150; height: 48
             emoji: "⭐"
             value: root.rightCount
             color: Theme.right
@@ -114,7 +116,7 @@ Scene {
 
         Item {
             id: card
-            x: 47; y: 82; width: 760; height: 214
+            x: 16; y: 82; width: 608; height: 214
 
             Panel {
                 anchors.fill: parent
@@ -131,14 +133,14 @@ Scene {
                 readonly property bool pictured: !!root.current.picture || !!root.current.emoji
 
                 Image {
-                    x: 14; y: 12; width: 252; height: 190
+                    x: 12; y: 12; width: 252; height: 190
                     visible: !!root.current.picture
                     source: root.current.picture ? movie.url(root.current.picture) : ""
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                 }
                 Text {
-                    x: 14; y: 12; width: 252; height: 190
+                    x: 12; y: 12; width: 252; height: 190
                     visible: !root.current.picture && !!root.current.emoji
                     text: root.current.emoji || ""
                     font.family: Theme.emojiFont
@@ -148,7 +150,7 @@ Scene {
                 }
                 Text {
                     objectName: "question"
-                    x: face.pictured ? 286 : 30
+                    x: face.pictured ? 280 : 30
                     y: 18
                     width: face.width - x - 30
                     height: 178
@@ -174,8 +176,8 @@ Scene {
         Row {
             id: choices
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 312
-            spacing: 22
+            y: 314
+            spacing: 18
             visible: !root.done
             Repeater {
                 id: answers

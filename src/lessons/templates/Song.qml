@@ -93,9 +93,11 @@ Scene {
 
     Component.onCompleted: narrator.say(lesson.title.voice, lesson.title.text)
 
+    // Laid out in 640 x 480: the lesson area of the lesson windows is 4:3.
     Stage {
+        designWidth: 640
         TitleBanner {
-            x: 187; y: 6; width: 480; height: 70
+            x: 80; y: 6; width: 480; height: 68
             text: root.lesson.title ? root.lesson.title.text : ""
             emoji: root.lesson.emoji || "🎵"
             color: "#cc5de8"
@@ -106,7 +108,7 @@ Scene {
             model: 6
             Text {
                 required property int index
-                x: index < 3 ? 28 + index * 22 : 760 + (index - 3) * 22
+                x: index < 3 ? 2 + index * 12 : 590 + (index - 3) * 12
                 y: 380 - ((root.elapsed / 20 + index * 57) % 300)
                 visible: root.singing || root.current >= 0
                 text: ["🎵", "🎶", "🎵"][index % 3]
@@ -118,7 +120,7 @@ Scene {
 
         Panel {
             id: sheet
-            x: 107; y: 84; width: 640; height: 306
+            x: 44; y: 84; width: 552; height: 306
             radius: 28
             fill: "#fff0f6"
             fillTop: "#ffffff"

@@ -40,9 +40,11 @@ Scene {
 
     Component.onCompleted: narrator.say(lesson.title.voice, lesson.title.text)
 
+    // Laid out in 640 x 480: the lesson area of the lesson windows is 4:3.
     Stage {
+        designWidth: 640
         TitleBanner {
-            x: 187; y: 6; width: 480; height: 70
+            x: 80; y: 4; width: 480; height: 68
             text: root.lesson.title ? root.lesson.title.text : ""
             emoji: root.lesson.emoji || "✂️"
             color: "#20c997"
@@ -75,7 +77,7 @@ Scene {
 
         Item {
             id: card
-            x: 57; y: 118; width: 740; height: 270
+            x: 16; y: 118; width: 608; height: 268
 
             Panel {
                 anchors.fill: parent
@@ -99,7 +101,7 @@ Scene {
                 height: card.height
 
                 Panel {
-                    x: 22; y: 22; width: 226; height: 226
+                    x: 18; y: 31; width: 206; height: 206
                     radius: 24
                     fill: "#e6fcf5"
                     fillTop: "#f8fff9"
@@ -124,7 +126,7 @@ Scene {
                 }
                 // The step's number in a badge on the picture's corner.
                 Rectangle {
-                    x: 6; y: 6; width: 58; height: 58; radius: 29
+                    x: 4; y: 14; width: 56; height: 56; radius: 28
                     color: "#ff922b"
                     border.color: "white"
                     border.width: 4
@@ -139,7 +141,7 @@ Scene {
                 }
                 Text {
                     objectName: "stepText"
-                    x: 274; y: 22; width: 440; height: 226
+                    x: 244; y: 22; width: 344; height: 224
                     text: root.current.text || ""
                     color: Theme.ink
                     font.family: Theme.textFont

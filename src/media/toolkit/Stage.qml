@@ -13,8 +13,10 @@ Item {
 
     default property alias content: frame.data
     property bool matchHost: false
-    readonly property real designWidth: Theme.designWidth
-    readonly property real designHeight: Theme.designHeight
+    // Another frame where the movie fills another shape: lesson documents,
+    // shown in a window's 4:3 lesson area, are laid out in 640 x 480.
+    property real designWidth: Theme.designWidth
+    property real designHeight: Theme.designHeight
     // Screen pixels per design unit.
     readonly property real scaleFactor: Math.max(0, matchHost
         ? (width * 10 < height * 16 ? width / designWidth : height / designHeight)
