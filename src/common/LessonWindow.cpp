@@ -200,6 +200,16 @@ void LessonWindow::takeIndexFromMovie()
     Getrec(QStringLiteral("iListIndex"));
 }
 
+AppWindow *LessonWindow::openOver(const QString &className, const QString &caption)
+{
+    AppWindow *window = services.windows.createNew(className);
+    if (window) {
+        window->setWindowTitle(caption);
+        openChild(window);
+    }
+    return window;
+}
+
 void LessonWindow::stopLesson()
 {
     if (itemMovie_)

@@ -103,6 +103,9 @@ protected:
     void takeIndexFromMovie();
     // Loads a file into the item movie that stops the lesson (key.swf).
     void stopLesson();
+    // Opens a new window of that class with that caption over this one,
+    // which slides away; null when the class is not built.
+    AppWindow *openOver(const QString &className, const QString &caption);
 
     const LessonWindowSetup &setup() const { return setup_; }
     ListSlideIn *slideIn() const { return slideIn_; }

@@ -40,13 +40,11 @@ void Tfrmxpy::lessonShown(int index, const QString &)
 // this window back and plays the lesson again.
 void Tfrmxpy::openMatchingGame()
 {
-    AppWindow *game = services.windows.createNew(QStringLiteral("Tfrmpyddp"));
-    if (!game)
+    if (!services.windows.knows(QStringLiteral("Tfrmpyddp")))
         return;
-    game->setWindowTitle(QStringLiteral("拼音对对碰"));
     hint = QStringLiteral("对对碰");
     stopLesson();
-    openChild(game);
+    openOver(QStringLiteral("Tfrmpyddp"), QStringLiteral("拼音对对碰"));
 }
 
 void Tfrmxpy::FormClose(CloseAction &action)

@@ -72,12 +72,8 @@ void Tfrmxyb::showTopic(int index)
 
 void Tfrmxyb::openMatchingGame()
 {
-    AppWindow *game = services.windows.createNew(QStringLiteral("Tfrmpyddp"));
-    if (!game)
-        return;
-    game->setWindowTitle(QStringLiteral("音标对对碰"));
-    hint = QStringLiteral("对对碰");
-    openChild(game);
+    if (openOver(QStringLiteral("Tfrmpyddp"), QStringLiteral("音标对对碰")))
+        hint = QStringLiteral("对对碰");
 }
 
 void Tfrmxyb::switchToReading()
