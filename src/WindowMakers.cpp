@@ -25,6 +25,14 @@
 #include "menus/Tfrmywtd.h"
 #include "menus/Tfrmyygj.h"
 #include "menus/Tfrmyzxly.h"
+#include "games/Tfrmcuoci.h"
+#include "games/Tfrmcyc.h"
+#include "games/Tfrmddp.h"
+#include "games/Tfrmdhrz.h"
+#include "games/Tfrmjyl.h"
+#include "games/Tfrmjzw.h"
+#include "games/Tfrmqqb.h"
+#include "games/Tfrmzbt.h"
 
 namespace {
 
@@ -61,4 +69,12 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmszj"), maker<Tfrmszj>());
     windows.addMaker(QStringLiteral("Tfrmxpy"), maker<Tfrmxpy>());
     windows.addMaker(QStringLiteral("Tfrmxyb"), maker<Tfrmxyb>());
+    windows.addMaker(QStringLiteral("Tfrmcuoci"), maker<Tfrmcuoci>());
+    windows.addMaker(QStringLiteral("Tfrmcyc"), maker<Tfrmcyc>());
+    windows.addMaker(QStringLiteral("Tfrmddp"), maker<Tfrmddp>());
+    windows.addMaker(QStringLiteral("Tfrmdhrz"), maker<Tfrmdhrz>());
+    windows.addMaker(QStringLiteral("Tfrmjyl"), maker<Tfrmjyl>());
+    windows.addMaker(QStringLiteral("Tfrmjzw"), maker<Tfrmjzw>());
+    windows.addMaker(QStringLiteral("Tfrmqqb"), maker<Tfrmqqb>());
+    windows.addMaker(QStringLiteral("Tfrmzbt"), maker<Tfrmzbt>());
 }

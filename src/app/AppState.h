@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/QuestionRecord.h"
+#include "app/WrongWordRecord.h"
 
 #include <QString>
 #include <cstdint>
@@ -47,4 +48,5 @@ struct AppState {
     QString DirectoryTitle;
 
     QuestionRecord Question;
+    WrongWordRecord WrongWords;
 };

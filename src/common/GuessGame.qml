@@ -1,70 +1,167 @@
 import QtQuick
 import Lumikid.Movie
 
-// Guess what hides behind the cloud: a picture peeks out and three pictures
-// wait below. The right one sends "nextgame" (the host cheers), the cloud
-// flies off and a new round comes. A wrong one wobbles and the cloud drifts
-// aside a little, showing more.
+// Guess what hides behind the clouds: a picture of the picture pack lies
+// under nine little clouds that blow away one by one. Three pictures of the
+// same kind wait below; the right one sends "nextgame" (the host cheers),
+// all clouds fly off and the name is spoken. A wrong one wobbles, a voice
+// says think again, and one more cloud goes. Ten rounds, then the score.
 Scene {
     id: game
     theme: "meadow"
     sunX: 0.9
     sunY: 0.14
 
-    readonly property var pictures: [
-        "🐶", "🐱", "🐰", "🐻", "🐼", "🐸", "🐵", "🦁", "🐯", "🐮", "🐷", "🐔", "🐧", "🐘", "🦒", "🐟",
-        "🍎", "🍌", "🍇", "🍓", "🍉", "🍊", "🍒", "🍍", "🥕", "🌽",
-        "🚗", "🚌", "🚲", "✈️", "🚂", "🚀", "⛵", "🚒",
-        "☂️", "⚽", "🎈", "🧸", "👟", "🎸", "🔑", "🌻"
+    // The kinds of the picture pack, each a catalogue of Data/XML whose
+    // items have their picture in Data/picture/ktrw.
+    readonly property var kinds: ["认识动物", "美味食物", "交通工具", "常见蔬菜", "认识乐器", "生活用品"]
+    // Without the pack: pictures of our own, by kind.
+    readonly property var fallback: [
+        ["🐶", "🐱", "🐰", "🐻", "🐼", "🐸", "🐵", "🦁"],
+        ["🍎", "🍌", "🍇", "🍓", "🍉", "🍊", "🍒", "🍍"],
+        ["🚗", "🚌", "🚲", "✈️", "🚂", "🚀", "⛵", "🚒"]
     ]
-    property string answer
+    readonly property int rounds: 10
+    readonly property int clouds: 9
+
+    property var groups: []      // [[{name, picture}]] one list per kind
+    property var answer: ({ name: "", picture: "" })
     property var choices: []
     property bool solved: false
+    property int round: 0
     property int score: 0
-    // How far the cloud has moved aside after wrong guesses, 0 to 1.
-    property real peek: 0
+    property int shown: 0        // how many clouds have blown away
+    property bool over: false
 
-    function pick(count, except) {
-        const left = pictures.filter(p => p !== except)
+    function attribute(node, name) {
+        for (let i = 0; i < node.attributes.length; ++i)
+            if (node.attributes[i].name === name)
+                return node.attributes[i].value
+        return ""
+    }
+
+    function exists(path) {
+        const request = new XMLHttpRequest()
+        request.open("GET", movie.url(path).toString(), false)
+        request.send()
+        return request.status === 200
+    }
+
+    function loadPack() {
+        const found = []
+        for (const kind of kinds) {
+            const request = new XMLHttpRequest()
+            request.open("GET", movie.url("Data/XML/" + kind + ".xml").toString(), false)
+            request.send()
+            const root = request.status === 200 && request.responseXML ? request.responseXML.documentElement : null
+            const nodes = root ? root.childNodes : []
+            const group = []
+            for (let i = 0; i < nodes.length; ++i) {
+                if (nodes[i].nodeType !== 1 || nodes[i].nodeName !== "list")
+                    continue
+                const name = attribute(nodes[i], "ChineseName")
+                const picture = "Data/picture/ktrw/" + name + ".png"
+                if (name !== "" && !/[\/\\]/.test(name) && exists(picture))
+                    group.push({ name: name, picture: picture })
+            }
+            if (group.length >= 3)
+                found.push(group)
+        }
+        if (found.length === 0)
+            for (const emojis of fallback)
+                found.push(emojis.map(e => ({ name: e, picture: "" })))
+        groups = found
+    }
+
+    function pickFrom(list, count, except) {
+        const left = list.filter(p => p.name !== except)
         const chosen = []
-        while (chosen.length < count)
+        while (chosen.length < count && left.length > 0)
             chosen.push(left.splice(Math.floor(Math.random() * left.length), 1)[0])
         return chosen
     }
 
     function newRound() {
-        let next = pick(1, answer)[0]
-        const options = pick(2, next)
-        options.splice(Math.floor(Math.random() * 3), 0, next)
+        const group = groups[Math.floor(Math.random() * groups.length)]
+        const next = pickFrom(group, 1, answer.name)[0]
+        const options = pickFrom(group, 2, next.name)
+        options.splice(Math.floor(Math.random() * (options.length + 1)), 0, next)
         answer = next
         choices = options
         solved = false
-        peek = 0
-        cloud.gone = false
+        shown = 0
+        reveal.restart()
+        movie.playSound("Data/Sound/biaoti/guess.mp3")
     }
 
-    function guess(tile, picture) {
-        if (solved)
+    function newGame() {
+        round = 0
+        score = 0
+        over = false
+        newRound()
+    }
+
+    function guess(tile, choice) {
+        if (solved || over)
             return
-        if (picture === answer) {
+        if (choice.name === answer.name) {
             solved = true
             score += 1
-            cloud.gone = true
+            shown = clouds
+            reveal.stop()
             tile.showRight()
             praise.start()
+            sayName.restart()
             nextRound.restart()
         } else {
-            peek = Math.min(1, peek + 0.5)
+            shown = Math.min(clouds - 1, shown + 1)
             tile.wobble()
+            movie.playSound("Data/Sound/bguse/think" + Math.floor(Math.random() * 7) + ".mp3")
         }
     }
 
-    Component.onCompleted: newRound()
+    // After a round: the next one, or the score after the tenth.
+    function finishRound() {
+        nextRound.stop()
+        round += 1
+        if (round < rounds) {
+            newRound()
+        } else {
+            over = true
+            celebration.show("答对了 " + score + " 个！")
+        }
+    }
 
+    Component.onCompleted: {
+        loadPack()
+        newGame()
+    }
+
+    // A cloud blows away every few seconds, so the picture shows bit by bit.
+    Timer {
+        id: reveal
+        interval: 2500
+        repeat: true
+        onTriggered: {
+            if (game.shown < game.clouds - 1)
+                game.shown += 1
+            else
+                stop()
+        }
+    }
+    // The name is spoken once the host's cheer has sounded.
+    Timer {
+        id: sayName
+        interval: 1400
+        onTriggered: {
+            if (game.answer.picture !== "")
+                movie.playSound("Data/Sound/zici/" + game.answer.name + ".mp3")
+        }
+    }
     Timer {
         id: nextRound
-        interval: 1800
-        onTriggered: game.newRound()
+        interval: 3000
+        onTriggered: game.finishRound()
     }
 
     Stage {
@@ -79,53 +176,79 @@ Scene {
 
         TitleBanner {
             x: 177; y: 8; width: 500; height: 68
-            text: game.solved ? "猜对啦！" : "云朵后面藏着谁？"
+            text: game.solved ? "是" + (game.answer.picture !== "" ? game.answer.name : "它") + "！" : "云朵后面藏着谁？"
             emoji: game.solved ? "😄" : "🤔"
             color: "#f76707"
         }
 
         Counter {
             objectName: "score"
-            x: 668; y: 100; width: 140; height: 52
+            x: 690; y: 100; width: 140; height: 52
             emoji: "⭐"
             label: "答对"
             value: String(game.score)
             color: Theme.right
         }
+        Counter {
+            objectName: "round"
+            x: 690; y: 162; width: 140; height: 52
+            emoji: "🚩"
+            label: "第"
+            value: String(Math.min(game.round + 1, game.rounds)) + "/" + game.rounds
+            color: "#4dabf7"
+        }
 
-        // The peephole with the hidden picture.
+        // The peephole with the hidden picture under its clouds.
         Panel {
             id: window
-            x: 282; y: 88; width: 290; height: 200
+            x: 282; y: 88; width: 290; height: 220
             radius: 30
             fillTop: "#d0ebff"
             fill: "#a5d8ff"
             border.color: "white"
             border.width: 6
+            clip: true
 
-            Text {
+            Item {
                 id: hidden
                 objectName: "hidden"
-                anchors.centerIn: parent
-                text: game.answer
-                font.family: Theme.emojiFont
-                font.pixelSize: 150
-                scale: game.solved ? 1.1 : 1
+                readonly property string name: game.answer.name
+                anchors.fill: parent
+                anchors.margins: 16
+                scale: game.solved ? 1.08 : 1
                 Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
+                Image {
+                    anchors.fill: parent
+                    visible: game.answer.picture !== ""
+                    source: game.answer.picture === "" ? "" : movie.url(game.answer.picture)
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    anchors.centerIn: parent
+                    visible: game.answer.picture === ""
+                    text: game.answer.name
+                    font.family: Theme.emojiFont
+                    font.pixelSize: 150
+                }
             }
-            Cloud {
-                id: cloud
-                property bool gone: false
-                width: 280
-                color: "white"
-                // Over the lower part of the picture; each wrong guess slides
-                // it a little to the side; a right one blows it away.
-                x: gone ? window.width + 120 : 5 + game.peek * 80
-                y: gone ? -60 : 98 + game.peek * 10
-                opacity: gone ? 0 : 1
-                Behavior on opacity { NumberAnimation { duration: 600 } }
-                Behavior on x { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
-                Behavior on y { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+            // Nine clouds in three rows cover it all; they blow away in a
+            // fixed scattered order.
+            Repeater {
+                model: game.clouds
+                Cloud {
+                    required property int index
+                    readonly property int order: [4, 0, 8, 2, 6, 1, 7, 3, 5][index]
+                    readonly property bool gone: order < game.shown
+                    objectName: "cloud" + index
+                    width: 150
+                    color: "white"
+                    x: (index % 3) * 88 - 18 + (gone ? 260 : 0)
+                    y: Math.floor(index / 3) * 66 - 18 - (gone ? 80 : 0)
+                    opacity: gone ? 0 : 1
+                    Behavior on opacity { NumberAnimation { duration: 500 } }
+                    Behavior on x { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
+                    Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
+                }
             }
         }
 
@@ -137,13 +260,15 @@ Scene {
                 model: game.choices
                 AnswerTile {
                     id: choice
-                    required property string modelData
+                    required property var modelData
                     required property int index
+                    readonly property string name: modelData.name
                     objectName: "choice" + index
                     width: 128; height: 128
                     // Only the right picture sends, and only once a round.
-                    command: !game.solved && modelData === game.answer ? "nextgame" : ""
-                    emoji: modelData
+                    command: !game.solved && !game.over && modelData.name === game.answer.name ? "nextgame" : ""
+                    emoji: modelData.picture === "" ? modelData.name : ""
+                    source: modelData.picture === "" ? "" : movie.url(modelData.picture)
                     color: Theme.tile(index * 3 + 1)
                     transform: Translate { id: shift }
                     onClicked: game.guess(choice, modelData)
@@ -166,6 +291,12 @@ Scene {
             originY: window.y + window.height / 2
             reach: 220
             text: "真棒！"
+        }
+
+        Celebration {
+            id: celebration
+            emoji: game.score >= 8 ? "🏆" : "🌟"
+            onAgain: game.newGame()
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "SourceLines.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueItems.h"
 #include "platform/DataFolder.h"
 
 #include <QFile>
@@ -81,6 +82,82 @@ void addLessons(const DataFolder &data, const LessonFolder &lessons, std::vector
         const QString text = QString::fromUtf8(file.readAll());
         for (auto it = named.globalMatch(text); it.hasNext();)
             required.push_back(one(it.next().captured(1).replace(u'/', u'\\'), askedBy));
+    }
+}
+
+// The items of a catalogue of the game windows, with the attributes named
+// decoded; empty (and a problem) when it cannot be read, nothing when it is
+// missing (reported as a missing file).
+QList<CatalogueItem> gameCatalogue(const DataFolder &data, const QString &path, const QStringList &attributes,
+                                   QStringList &problems)
+{
+    if (!data.exists(path))
+        return {};
+    CatalogueDocument document;
+    try {
+        document.load(data.resolve(path));
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return {};
+    }
+    return CatalogueItems(document, attributes);
+}
+
+// A file a catalogue names, when the name can be one.
+void addNamed(const QString &path, const QString &folder, const QString &name, const QString &extension,
+              const QString &askedBy, std::vector<RequiredFile> &required, QStringList &problems)
+{
+    if (!DataFolder::isPlainName(name))
+        problems << QStringLiteral("%1: \"%2\" cannot name a file").arg(path, name);
+    else
+        required.push_back(one(folder + u'\\' + name + extension, askedBy));
+}
+
+// The picture riddles: each riddle's voice (named by its text), its key
+// and its pictures.
+void addRiddleCatalogue(const DataFolder &data, std::vector<RequiredFile> &required, QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\cyc.xml");
+    const QStringList pictures = {QStringLiteral("BigPic"), QStringLiteral("PicA"), QStringLiteral("PicB"),
+                                  QStringLiteral("PicC"), QStringLiteral("PicD")};
+    const QList<CatalogueItem> items =
+        gameCatalogue(data, path, QStringList{QStringLiteral("CYCTopic"), QStringLiteral("SKey")} + pictures, problems);
+    for (const CatalogueItem &item : items) {
+        const QString topic = item.value(QStringLiteral("CYCTopic"));
+        const QString askedBy = QStringLiteral("picture riddle %1").arg(topic);
+        addNamed(path, QStringLiteral("Data\\Sound\\biaoti"), topic, QStringLiteral(".mp3"), askedBy, required, problems);
+        if (!QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
+                item.value(QStringLiteral("SKey"))))
+            problems << QStringLiteral("%1: \"%2\" has no key 1 to 4").arg(path, topic);
+        for (const QString &picture : pictures) {
+            const QString name = item.value(picture);
+            if (name.isEmpty() && picture == u"BigPic")
+                continue;  // a riddle without its clue picture
+            addNamed(path, QStringLiteral("Data\\picture\\Cyc"), name, QStringLiteral(".png"), askedBy, required, problems);
+        }
+    }
+}
+
+// The English words of matching pairs and matching seats: each word's
+// picture of the pack and its voice (the statistics window speaks it from
+// word; matching seats also from its own folder).
+void addWordCatalogue(const DataFolder &data, const QString &name, const QString &ownVoices,
+                      std::vector<RequiredFile> &required, QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\%1.xml").arg(name);
+    const QList<CatalogueItem> items =
+        gameCatalogue(data, path, {QStringLiteral("EnglishName"), QStringLiteral("Picture")}, problems);
+    for (const CatalogueItem &item : items) {
+        const QString word = item.value(QStringLiteral("EnglishName"));
+        const QString askedBy = QStringLiteral("%1: %2").arg(name, word);
+        const QStringList picture = item.value(QStringLiteral("Picture")).split(u'/');
+        if (picture.size() != 2 || !DataFolder::isPlainName(picture[0]) || !DataFolder::isPlainName(picture[1]))
+            problems << QStringLiteral("%1: \"%2\" has no picture of the pack").arg(path, word);
+        else
+            required.push_back(one(QStringLiteral("Data\\picture\\%1\\%2.png").arg(picture[0], picture[1]), askedBy));
+        addNamed(path, QStringLiteral("DATA\\Sound\\word"), word, QStringLiteral(".mp3"), askedBy, required, problems);
+        if (!ownVoices.isEmpty())
+            addNamed(path, ownVoices, word, QStringLiteral(".mp3"), askedBy, required, problems);
     }
 }
 
@@ -192,9 +269,23 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\systxt\\ML.txt", "directory"},
         {"Data\\DLL\\KTRWCYC.dll", "guessing game"},
         {"Data\\systxt\\key.swf", "key movie"},
+        {"Data\\DLL\\cyc.dll", "picture riddles"},
+        {"Data\\DLL\\jzw.dll", "brain teasers and riddles"},
+        {"Data\\DLL\\jyl.dll", "memory"},
+        {"Data\\systxt\\QQB.dat", "tangram"},
+        {"Data\\DLL\\BAS3.dll", "spot the difference"},
+        {"Data\\systxt\\DDP.txt", "matching pairs"},
+        {"Data\\DLL\\DHRZ.dll", "matching seats"},
+        {"Data\\XML\\cyc.xml", "picture riddles"},
+        {"Data\\XML\\ddpEnglish.xml", "matching pairs"},
+        {"Data\\XML\\dhrz.xml", "matching seats"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
+
+    // What each game says when it opens, and what the guessing game asks.
+    for (const char *name : {"jylcgsm", "zbt", "qqb", "jzw", "cmy", "guess"})
+        files.push_back(one(QStringLiteral("Data\\Sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("games")));
     return files;
 }
 
@@ -229,6 +320,9 @@ CheckReport CheckContent(const DataFolder &data, const QString &manifest)
         addPictureCatalogue(data, category, wanted, report.problems);
     for (const LessonFolder &lessons : LessonFolders())
         addLessons(data, lessons, wanted);
+    addRiddleCatalogue(data, wanted, report.problems);
+    addWordCatalogue(data, QStringLiteral("ddpEnglish"), QString(), wanted, report.problems);
+    addWordCatalogue(data, QStringLiteral("dhrz"), QStringLiteral("Data\\sound\\dhrz"), wanted, report.problems);
 
     QSet<QString> seen;
     for (RequiredFile &file : wanted) {

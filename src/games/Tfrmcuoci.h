@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/AppWindow.h"
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// Wrong-word statistics: a table of the English words the child got wrong
+// in matching seats, how often each, and a speaker to hear it. It only shows
+// the record; a tap on a row speaks its word. Long-lived, on top of the game.
+class Tfrmcuoci : public AppWindow {
+    Q_OBJECT
+public:
+    explicit Tfrmcuoci(Services &services);
+
+    // Rebuilds the table from the record.
+    void refresh();
+    void lvListClick(QTreeWidgetItem *row);
+
+    QTreeWidget *lvList;
+    QLabel *lblEmpty;
+
+protected:
+    void FormShow() override;
+    void resizeEvent(QResizeEvent *event) override;
+};

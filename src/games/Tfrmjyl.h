@@ -1,0 +1,16 @@
+#pragma once
+
+#include "games/GameWindow.h"
+
+// Memory: cards turn over two at a time and pairs stay open. The window
+// speaks the instructions when it opens and on request, cheers a finished
+// level and encourages after a miss; the movie plays the game.
+class Tfrmjyl : public GameWindow {
+    Q_OBJECT
+public:
+    explicit Tfrmjyl(Services &services);
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction &action) override;
+};
