@@ -112,6 +112,7 @@ Scene {
         PictureButton {
             x: 14; y: 6; width: 70; height: 92
             shape: "round"
+            z: 10
             command: "btnexit"
             emoji: "🏠"
             label: "返回"
@@ -120,6 +121,7 @@ Scene {
         PictureButton {
             x: 770; y: 6; width: 70; height: 92
             shape: "round"
+            z: 10
             command: "btnshuming"
             emoji: "👂"
             label: "说明"

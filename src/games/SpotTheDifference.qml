@@ -127,20 +127,20 @@ Scene {
                 id: picture
                 required property int index
                 readonly property bool changed: index === 1
-                readonly property var data: game.scenes[game.scene]
+                readonly property var scenery: game.scenes[game.scene]
                 objectName: changed ? "right" : "left"
                 x: 17 + index * 420; y: 106; width: 400; height: 300
                 clip: true
 
-                Rectangle { anchors.fill: parent; color: picture.data.sky }
+                Rectangle { anchors.fill: parent; color: picture.scenery.sky }
                 Rectangle {
-                    y: picture.data.horizon; width: parent.width; height: parent.height - y
-                    color: picture.data.ground
+                    y: picture.scenery.horizon; width: parent.width; height: parent.height - y
+                    color: picture.scenery.ground
                 }
                 Rectangle {
-                    visible: picture.data.sea !== undefined
-                    y: picture.data.horizon - 40; width: parent.width; height: 60
-                    color: picture.data.sea || "transparent"
+                    visible: picture.scenery.sea !== undefined
+                    y: picture.scenery.horizon - 40; width: parent.width; height: 60
+                    color: picture.scenery.sea || "transparent"
                 }
                 // Any tap on the picture that misses every difference.
                 MouseArea {
@@ -148,7 +148,7 @@ Scene {
                     onClicked: game.miss()
                 }
                 Repeater {
-                    model: picture.data.same
+                    model: picture.scenery.same
                     Text {
                         required property var modelData
                         x: modelData[1]; y: modelData[2]
@@ -158,7 +158,7 @@ Scene {
                     }
                 }
                 Repeater {
-                    model: picture.data.diffs
+                    model: picture.scenery.diffs
                     Item {
                         id: spot
                         required property var modelData

@@ -3,8 +3,7 @@
 #include "media/MovieSound.h"
 #include "media/MovieView.h"
 
-#include "TestServices.h"
-#include "WarningCatcher.h"
+#include "MovieFixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,17 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
-
-QString dataFile(const QString &target)
-{
-    return QStringLiteral(LUMIKID_BUILD_DATA_DIR "/") + target;
-}
 
 const QString toolkitFixture = QStringLiteral(LUMIKID_TEST_DIR "/movies/fixtures/Toolkit.qml");
 
@@ -95,157 +85,6 @@ std::vector<MovieFile> movieFiles()
     files.push_back({QStringLiteral("ToolkitFixture"), toolkitFixture});
     return files;
 }
-
-void collect(QQuickItem *item, QList<QQuickItem *> &into)
-{
-    into << item;
-    for (QQuickItem *child : item->childItems())
-        collect(child, into);
-}
-
-bool inherits(const QQuickItem *item, const char *className)
-{
-    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass())
-        if (qstrcmp(type->className(), className) == 0)
-            return true;
-    return false;
-}
-
-// A Rectangle with a radius and a plain fill, other than a circle: the
-// software renderer draws it in pieces that show seams under the stage's
-// scaling (Panel draws in one piece).
-bool isSeamedBox(const QQuickItem *item)
-{
-    if (!inherits(item, "QQuickRectangle") || !item->isVisible())
-        return false;
-    const qreal radius = item->property("radius").toReal();
-    const QJSValue gradient = item->property("gradient").value<QJSValue>();
-    const bool plain = !gradient.isQObject() && !gradient.isNumber();
-    const bool circle = 2 * radius >= std::max(item->width(), item->height());
-    return radius > 0 && plain && !circle && item->property("color").value<QColor>().alpha() > 0;
-}
-
-bool isButton(const QQuickItem *item)
-{
-    for (const QMetaObject *type = item->metaObject(); type; type = type->superClass()) {
-        const QByteArray name = type->className();
-        if (name.startsWith("PictureButton_QMLTYPE") || name.startsWith("AnswerTile_QMLTYPE"))
-            return true;
-    }
-    return false;
-}
-
-struct MovieFixture {
-    TestServices t;
-    MovieEngine engine{t.data};
-    MovieViewFactory factory{engine};
-    QWidget window;
-    WarningCatcher catcher;
-    MovieView *movie = nullptr;
-    QQuickWidget *surface = nullptr;
-    QStringList commands;
-
-    MovieView *open(const QString &path, QSize area = {1280, 800})
-    {
-        delete movie;
-        window.resize(area);
-        movie = static_cast<MovieView *>(factory.create(&window));
-        movie->setBounds(0, 0, area.width(), area.height());
-        QObject::connect(movie, &Movie::FSCommand, [this](const QString &command, const QString &) {
-            commands << command;
-        });
-        window.show();
-        movie->PutMovie(path);
-        surface = movie->findChild<QQuickWidget *>();
-        settle();
-        return movie;
-    }
-
-    // Lays out positioners and bindings as a painted frame would.
-    void settle() { surface->grabFramebuffer(); }
-
-    QList<QQuickItem *> items() const
-    {
-        QList<QQuickItem *> all;
-        if (movie && movie->rootItem())
-            collect(movie->rootItem(), all);
-        return all;
-    }
-
-    QList<QQuickItem *> buttons() const
-    {
-        QList<QQuickItem *> found;
-        for (QQuickItem *item : items())
-            if (item->isVisible() && isButton(item))
-                found << item;
-        return found;
-    }
-
-    QQuickItem *find(const QString &objectName) const
-    {
-        for (QQuickItem *item : items())
-            if (item->objectName() == objectName)
-                return item;
-        return nullptr;
-    }
-
-    QRectF onScreen(QQuickItem *item) const { return item->mapRectToScene(item->boundingRect()); }
-
-    // The commands one click at the item's centre sends.
-    QStringList click(QQuickItem *item)
-    {
-        commands.clear();
-        QTest::mouseClick(surface, Qt::LeftButton, {}, onScreen(item).center().toPoint());
-        settle();
-        return std::exchange(commands, {});
-    }
-
-    QStringList shownTexts() const
-    {
-        QStringList texts;
-        for (QQuickItem *item : items()) {
-            const QVariant text = item->property("text");
-            if (item->isVisible() && text.typeId() == QMetaType::QString && !text.toString().isEmpty())
-                texts << text.toString();
-        }
-        return texts;
-    }
-
-    QString warnings() const { return WarningCatcher::warnings().join(u'\n'); }
-
-    // Lessons show the pack's pictures and play its voices: the built ones,
-    // seen from the test's program folder.
-    void seeBuiltPack()
-    {
-        QDir().mkpath(t.programDir() + QStringLiteral("/Data"));
-        for (const QString &folder : {QStringLiteral("picture"), QStringLiteral("Sound")})
-            QFile::link(dataFile(folder), t.programDir() + QStringLiteral("/Data/") + folder);
-        t.data.refresh();
-    }
-
-    // Movies play their sounds, and the test hears which; the mixer runs
-    // only when the test renders, the sound's end shows on the clock.
-    void hearSounds()
-    {
-        engine.attachSound(t.sound, t.clock);
-        t.sound.setRecordingOpens(true);
-    }
-
-    QStringList heard()
-    {
-        QStringList names;
-        for (const SoundEngine::Opened &opened : t.sound.takeOpened())
-            names << (opened.found ? QString() : QStringLiteral("missing ")) + t.data.shortName(opened.path);
-        return names;
-    }
-
-    void playOn(double seconds)
-    {
-        std::vector<std::int16_t> out(std::size_t(44100 * seconds) * 2);
-        t.sound.render(out.data(), int(out.size() / 2));
-        t.clock.advance(MovieSound::kPollMs);
-    }
-};
 
 class EveryMovie : public ::testing::TestWithParam<MovieFile>, public MovieFixture {};
 
@@ -590,41 +429,6 @@ TEST_F(Directory, ShowsAPictureWhereTheItemHasOneAndATapChoosesTheItem)
     EXPECT_EQ(movie->GetVariable("iListIndex"), "2");
     EXPECT_EQ(click(find("item0")), QStringList("Listindex"));
     EXPECT_EQ(movie->GetVariable("iListIndex"), "0");
-    EXPECT_EQ(click(find("btnexit")), QStringList("btnexit"));
-    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
-}
-
-class GuessGame : public ::testing::Test, public MovieFixture {};
-
-// Round after round, of three different pictures only the hidden one sends
-// "nextgame", once; the others send nothing.
-TEST_F(GuessGame, OnlyTheHiddenPictureSendsNextgameOncePerRound)
-{
-    open(dataFile("DLL/KTRWCYC.dll"), {649, 460});
-    for (int round = 0; round < 4; ++round) {
-        SCOPED_TRACE(round);
-        const QString hidden = find("hidden")->property("text").toString();
-        QQuickItem *right = nullptr;
-        QList<QQuickItem *> wrong;
-        QStringList pictures;
-        for (int i = 0; i < 3; ++i) {
-            QQuickItem *choice = find(QStringLiteral("choice%1").arg(i));
-            ASSERT_NE(choice, nullptr);
-            pictures << choice->property("emoji").toString();
-            if (pictures.last() == hidden)
-                right = choice;
-            else
-                wrong << choice;
-        }
-        EXPECT_EQ(pictures.removeDuplicates(), 0) << pictures.join(u' ').toStdString();
-        ASSERT_NE(right, nullptr) << hidden.toStdString();
-        for (QQuickItem *choice : wrong)
-            EXPECT_EQ(click(choice), QStringList());
-        EXPECT_EQ(click(right), QStringList("nextgame"));
-        EXPECT_EQ(click(right), QStringList());
-        QMetaObject::invokeMethod(movie->rootItem(), "newRound");
-        settle();
-    }
     EXPECT_EQ(click(find("btnexit")), QStringList("btnexit"));
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
