@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -60,6 +61,12 @@ Tfrmcuoci::Tfrmcuoci(Services &services) : AppWindow(services, QStringLiteral("T
     lblEmpty->setStyleSheet(QStringLiteral("font-size: 26px; color: #40384f;"));
     lblEmpty->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // A child closes it with a big button rather than the title bar's cross.
+    btnClose = new QPushButton(QStringLiteral("关  闭"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setStyleSheet(QStringLiteral("font-size: 22px; font-weight: bold; padding: 6px 28px;"));
+    connect(btnClose, &QPushButton::clicked, this, [this] { closeWindow(); });
+
     // Every showing rebuilds the table, also when the game asks again
     // while it is still open.
     connect(this, &AppWindow::shown, this, [this] { refresh(); });
@@ -99,6 +106,8 @@ void Tfrmcuoci::lvListClick(QTreeWidgetItem *row)
 void Tfrmcuoci::resizeEvent(QResizeEvent *event)
 {
     AppWindow::resizeEvent(event);
-    lvList->setGeometry(rect());
-    lblEmpty->setGeometry(0, 60, width(), height() - 60);
+    constexpr int bar = 56;
+    lvList->setGeometry(0, 0, width(), height() - bar);
+    lblEmpty->setGeometry(0, 60, width(), height() - 60 - bar);
+    btnClose->setGeometry((width() - 180) / 2, height() - bar + 6, 180, bar - 12);
 }

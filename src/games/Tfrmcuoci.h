@@ -3,6 +3,7 @@
 #include "app/AppWindow.h"
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -20,6 +21,7 @@ public:
 
     QTreeWidget *lvList;
     QLabel *lblEmpty;
+    QPushButton *btnClose;
 
 protected:
     void FormShow() override;

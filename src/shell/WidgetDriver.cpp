@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace {
@@ -68,6 +69,21 @@ QString valueOf(const QWidget &widget)
     return {};
 }
 
+// A report list as its rows, "; " between rows and "," between the cells
+// that hold text.
+QString tableText(const QTreeWidget &table)
+{
+    QStringList rows;
+    for (int i = 0; i < table.topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (!table.topLevelItem(i)->text(column).isEmpty())
+                cells << table.topLevelItem(i)->text(column);
+        rows << cells.join(u',');
+    }
+    return rows.join(QStringLiteral("; "));
+}
+
 QString textOf(const QWidget &widget)
 {
     if (auto *button = qobject_cast<const QAbstractButton *>(&widget))
@@ -84,6 +100,8 @@ QString textOf(const QWidget &widget)
         return edit->toPlainText();
     if (auto *edit = qobject_cast<const QTextEdit *>(&widget))
         return edit->toPlainText();
+    if (auto *table = qobject_cast<const QTreeWidget *>(&widget))
+        return tableText(*table);
     return {};
 }
 

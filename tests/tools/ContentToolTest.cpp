@@ -34,6 +34,8 @@ struct Pack {
             touch(QStringLiteral("Data\\Sound\\word\\%1.mp3").arg(english));
         }
         touch(QStringLiteral("Data\\DLL\\DFS.dll"));
+        for (const char *games : {"cyc", "ddpEnglish", "dhrz"})
+            write(path(QStringLiteral("Data\\XML\\%1.xml").arg(QLatin1String(games))), "<xml/>\n");
         manifest = dir.filePath(QStringLiteral("manifest.txt"));
         write(manifest, "# movies\nMainMenu.qml    DLL/DFS.dll\n");
     }
@@ -99,6 +101,27 @@ TEST(ContentCheck, ReportsEachMissingFileWithWhatAsksForIt)
     EXPECT_FALSE(report.passed());
     EXPECT_EQ(missingPaths(report), "Data\\sound\\bguse\\wrong.WAV\nData\\DLL\\DFS.dll\nDATA\\Sound\\word\\ice cream.mp3");
     EXPECT_EQ(report.missing.back().askedBy, QStringLiteral("颜色形状: 冰淇淋"));
+}
+
+// The picture riddles name a voice by their text and five pictures (the
+// clue may be left out); the word games name a picture of the pack and
+// voices by the word as stored.
+TEST(ContentCheck, TheGamesCataloguesNameTheirVoicesAndPictures)
+{
+    Pack pack;
+    auto encoded = [](const char *text) { return EncodeText(QString::fromUtf8(text)); };
+    pack.write(pack.path(QStringLiteral("Data\\XML\\cyc.xml")),
+               QStringLiteral("<xml><list CYCTopic=\"%1\" SKey=\"%2\" BigPic=\"\" PicA=\"%3\" PicB=\"%4\" PicC=\"%3\" PicD=\"%3\"/>"
+                              "<list CYCTopic=\"%5\" SKey=\"%6\" BigPic=\"%3\" PicA=\"%3\" PicB=\"%3\" PicC=\"%3\" PicD=\"%3\"/></xml>")
+                   .arg(encoded("谜一"), encoded("2"), encoded("猫"), encoded("狗"), encoded("谜二"), encoded("5"))
+                   .toUtf8());
+    pack.write(pack.path(QStringLiteral("Data\\XML\\dhrz.xml")), "<xml><list EnglishName=\"cake\" Picture=\"ktrw/蛋糕\"/></xml>");
+    pack.touch(QStringLiteral("Data\\picture\\Cyc\\猫.png"));
+    const CheckReport report = pack.check();
+    EXPECT_EQ(missingPaths(report), "Data\\Sound\\biaoti\\谜一.mp3\nData\\picture\\Cyc\\狗.png\n"
+                                    "Data\\Sound\\biaoti\\谜二.mp3\nData\\picture\\ktrw\\蛋糕.png\n"
+                                    "DATA\\Sound\\word\\cake.mp3\nData\\sound\\dhrz\\cake.mp3");
+    EXPECT_EQ(report.problems, QStringList(QStringLiteral("Data\\XML\\cyc.xml: \"谜二\" has no key 1 to 4")));
 }
 
 TEST(ContentCheck, APictureMayBeAJpgButNotMissing)

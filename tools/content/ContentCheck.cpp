@@ -138,26 +138,36 @@ void addRiddleCatalogue(const DataFolder &data, std::vector<RequiredFile> &requi
     }
 }
 
-// The English words of matching pairs and matching seats: each word's
-// picture of the pack and its voice (the statistics window speaks it from
-// word; matching seats also from its own folder).
+// The English words of matching pairs and matching seats, stored as they
+// are (the movies read them so): each word's picture of the pack and its
+// voice (the statistics window speaks it from word; matching seats also from
+// its own folder).
 void addWordCatalogue(const DataFolder &data, const QString &name, const QString &ownVoices,
                       std::vector<RequiredFile> &required, QStringList &problems)
 {
     const QString path = QStringLiteral("Data\\XML\\%1.xml").arg(name);
-    const QList<CatalogueItem> items =
-        gameCatalogue(data, path, {QStringLiteral("EnglishName"), QStringLiteral("Picture")}, problems);
-    for (const CatalogueItem &item : items) {
-        const QString word = item.value(QStringLiteral("EnglishName"));
-        const QString askedBy = QStringLiteral("%1: %2").arg(name, word);
-        const QStringList picture = item.value(QStringLiteral("Picture")).split(u'/');
+    if (!data.exists(path))
+        return;  // reported as a missing file
+    QStringList words, pictures;
+    try {
+        CatalogueDocument document;
+        document.load(data.resolve(path));
+        words = CatalogueValues(document, QStringLiteral("list"), QStringLiteral("EnglishName"), NameForm::Plain);
+        pictures = CatalogueValues(document, QStringLiteral("list"), QStringLiteral("Picture"), NameForm::Plain);
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return;
+    }
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString askedBy = QStringLiteral("%1: %2").arg(name, words[i]);
+        const QStringList picture = pictures[i].split(u'/');
         if (picture.size() != 2 || !DataFolder::isPlainName(picture[0]) || !DataFolder::isPlainName(picture[1]))
-            problems << QStringLiteral("%1: \"%2\" has no picture of the pack").arg(path, word);
+            problems << QStringLiteral("%1: \"%2\" has no picture of the pack").arg(path, words[i]);
         else
             required.push_back(one(QStringLiteral("Data\\picture\\%1\\%2.png").arg(picture[0], picture[1]), askedBy));
-        addNamed(path, QStringLiteral("DATA\\Sound\\word"), word, QStringLiteral(".mp3"), askedBy, required, problems);
+        addNamed(path, QStringLiteral("DATA\\Sound\\word"), words[i], QStringLiteral(".mp3"), askedBy, required, problems);
         if (!ownVoices.isEmpty())
-            addNamed(path, ownVoices, word, QStringLiteral(".mp3"), askedBy, required, problems);
+            addNamed(path, ownVoices, words[i], QStringLiteral(".mp3"), askedBy, required, problems);
     }
 }
 
