@@ -193,7 +193,6 @@ Scene {
             objectName: "round"
             x: 690; y: 162; width: 140; height: 52
             emoji: "🚩"
-            label: "第"
             value: String(Math.min(game.round + 1, game.rounds)) + "/" + game.rounds
             color: "#4dabf7"
         }
@@ -231,23 +230,34 @@ Scene {
                     font.pixelSize: 150
                 }
             }
-            // Nine clouds in three rows cover it all; they blow away in a
-            // fixed scattered order.
+            // Nine cloud tiles in three rows cover it all; they blow away in
+            // a fixed scattered order.
             Repeater {
                 model: game.clouds
-                Cloud {
+                Panel {
+                    id: tile
                     required property int index
                     readonly property int order: [4, 0, 8, 2, 6, 1, 7, 3, 5][index]
                     readonly property bool gone: order < game.shown
+                    readonly property real cellWidth: window.width / 3
+                    readonly property real cellHeight: window.height / 3
                     objectName: "cloud" + index
-                    width: 150
-                    color: "white"
-                    x: (index % 3) * 88 - 18 + (gone ? 260 : 0)
-                    y: Math.floor(index / 3) * 66 - 18 - (gone ? 80 : 0)
+                    width: cellWidth + 2; height: cellHeight + 2
+                    x: (index % 3) * cellWidth - 1 + (gone ? window.width : 0)
+                    y: Math.floor(index / 3) * cellHeight - 1 - (gone ? 60 : 0)
+                    radius: 4
+                    fillTop: "#ffffff"
+                    fill: "#e7f5ff"
                     opacity: gone ? 0 : 1
                     Behavior on opacity { NumberAnimation { duration: 500 } }
                     Behavior on x { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
                     Behavior on y { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
+                    Cloud {
+                        anchors.centerIn: parent
+                        width: tile.cellWidth * 0.8
+                        color: "#a5d8ff"
+                        opacity: 0.6
+                    }
                 }
             }
         }

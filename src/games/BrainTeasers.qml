@@ -3,8 +3,8 @@ import Lumikid.Movie
 
 // Brain teasers or riddles, one card at a time: the question on a big card,
 // the answer hidden under a lid until the child (or a grown-up) lifts it.
-// The arrows step through the questions; the number box of the window sits
-// in the slot at the top right.
+// The arrows step through the questions; the window's number box sits at
+// the top right.
 Scene {
     id: game
     theme: movie.vars.timutype === "猜谜语" ? "night" : "meadow"
@@ -45,32 +45,7 @@ Scene {
             color: game.riddles ? "#e8590c" : "#1c7ed6"
         }
 
-        // The slot of the window's number box (738, 20, 33 x 24).
-        Panel {
-            x: 700; y: 12; width: 140; height: 40
-            radius: 20
-            fill: Theme.paper
-            border.color: "#fab005"
-            border.width: 3
-            Text {
-                x: 12; height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                text: "第"
-                color: Theme.ink
-                font.family: Theme.textFont
-                font.bold: true
-                font.pixelSize: 22
-            }
-            Text {
-                x: 76; height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                text: "题"
-                color: Theme.ink
-                font.family: Theme.textFont
-                font.bold: true
-                font.pixelSize: 22
-            }
-        }
+        // The top right stays free: the window's number box sits there.
 
         Panel {
             id: card

@@ -151,7 +151,7 @@ Scene {
             objectName: "round"
             x: 680; y: 30; width: 150; height: 50
             emoji: "🚩"
-            label: "第几关"
+            label: "关卡"
             value: String(game.round + 1)
             color: "#f783ac"
         }

@@ -212,7 +212,8 @@ Scene {
         Item {
             anchors.fill: parent
             visible: !game.started
-            Rectangle { anchors.fill: parent; color: "#40384f"; opacity: 0.35 }
+            // Dims beside the design frame too.
+            Rectangle { x: -500; y: -500; width: parent.width + 1000; height: parent.height + 1000; color: "#40384f"; opacity: 0.35 }
             MouseArea { anchors.fill: parent }
             Panel {
                 x: 207; y: 120; width: 440; height: 300
@@ -223,7 +224,7 @@ Scene {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 24
-                    text: "🃏 🐶 🐶"
+                    text: "🐶 ＋ 🐶"
                     font.family: Theme.emojiFont
                     font.pixelSize: 64
                 }

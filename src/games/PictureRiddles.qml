@@ -31,7 +31,8 @@ Scene {
     }
 
     function showRiddle() {
-        topic = movie.get("Topic").replace(/\r\n?/g, "\n")
+        // A line for each part of the riddle.
+        topic = movie.get("Topic").replace(/\r\n?/g, "\n").replace(/，(?!\n)/g, "，\n")
         key = movie.get("strkey")
         clue = movie.get("strbig")
         pictures = [movie.get("stra"), movie.get("strb"), movie.get("strc"), movie.get("strd")]

@@ -45,10 +45,12 @@ Tfrmcuoci::Tfrmcuoci(Services &services) : AppWindow(services, QStringLiteral("T
     lvList->setHeaderLabels({QString(), QStringLiteral("序号"), QStringLiteral("单词"), QStringLiteral("做错次数"),
                              QStringLiteral("发音")});
     const int widths[] = {1, 100, 360, 150, 81};
+    lvList->header()->setMinimumSectionSize(1);
     for (int column = Caption; column <= Sound; ++column)
         lvList->setColumnWidth(column, widths[column]);
     lvList->header()->setDefaultAlignment(Qt::AlignCenter);
     lvList->header()->setSectionResizeMode(QHeaderView::Fixed);
+    lvList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Grid lines between the cells.
     lvList->setStyleSheet(QStringLiteral("QTreeView { font-size: 20px; gridline-color: #d0d7de; }"
                                          "QTreeView::item { border-right: 1px solid #d0d7de;"

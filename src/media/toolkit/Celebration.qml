@@ -30,8 +30,10 @@ Item {
 
     // Takes every tap, so nothing behind it plays on.
     MouseArea { anchors.fill: parent }
+    // Dims beside the design frame too.
     Rectangle {
-        anchors.fill: parent
+        x: -500; y: -500
+        width: parent.width + 1000; height: parent.height + 1000
         color: "#40384f"
         opacity: 0.45
     }
