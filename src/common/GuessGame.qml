@@ -33,37 +33,12 @@ Scene {
     property int shown: 0        // how many clouds have blown away
     property bool over: false
 
-    function attribute(node, name) {
-        for (let i = 0; i < node.attributes.length; ++i)
-            if (node.attributes[i].name === name)
-                return node.attributes[i].value
-        return ""
-    }
-
-    function exists(path) {
-        const request = new XMLHttpRequest()
-        request.open("GET", movie.url(path).toString(), false)
-        request.send()
-        return request.status === 200
-    }
-
     function loadPack() {
         const found = []
         for (const kind of kinds) {
-            const request = new XMLHttpRequest()
-            request.open("GET", movie.url("Data/XML/" + kind + ".xml").toString(), false)
-            request.send()
-            const root = request.status === 200 && request.responseXML ? request.responseXML.documentElement : null
-            const nodes = root ? root.childNodes : []
-            const group = []
-            for (let i = 0; i < nodes.length; ++i) {
-                if (nodes[i].nodeType !== 1 || nodes[i].nodeName !== "list")
-                    continue
-                const name = attribute(nodes[i], "ChineseName")
-                const picture = "Data/picture/ktrw/" + name + ".png"
-                if (name !== "" && !/[\/\\]/.test(name) && exists(picture))
-                    group.push({ name: name, picture: picture })
-            }
+            const group = Catalogue.items(movie.url("Data/XML/" + kind + ".xml"))
+                .map(item => ({ name: item.ChineseName || "", picture: "Data/picture/ktrw/" + (item.ChineseName || "") + ".png" }))
+                .filter(p => p.name !== "" && !/[\/\\]/.test(p.name) && Catalogue.exists(movie.url(p.picture)))
             if (group.length >= 3)
                 found.push(group)
         }

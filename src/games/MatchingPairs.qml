@@ -23,42 +23,12 @@ Scene {
     property int round: 0
     property bool finished: false
 
-    function attribute(node, name) {
-        for (let i = 0; i < node.attributes.length; ++i)
-            if (node.attributes[i].name === name)
-                return node.attributes[i].value
-        return ""
-    }
-
     function load() {
         const folder = movie.get("strxml")
-        const found = []
-        if (folder !== "") {
-            const request = new XMLHttpRequest()
-            request.open("GET", movie.url(folder + "ddpEnglish.xml").toString(), false)
-            request.send()
-            const root = request.status === 200 && request.responseXML ? request.responseXML.documentElement : null
-            const nodes = root ? root.childNodes : []
-            for (let i = 0; i < nodes.length; ++i) {
-                if (nodes[i].nodeType !== 1 || nodes[i].nodeName !== "list")
-                    continue
-                const word = attribute(nodes[i], "EnglishName")
-                const picture = attribute(nodes[i], "Picture")
-                if (word !== "" && picture !== "" && !/\.\.|\\/.test(picture))
-                    found.push({ word: word, picture: picture })
-            }
-        }
-        pairs = found
+        pairs = Catalogue.items(folder === "" ? "" : movie.url(folder + "ddpEnglish.xml"))
+            .map(item => ({ word: item.EnglishName || "", picture: item.Picture || "" }))
+            .filter(p => p.word !== "" && p.picture !== "" && !/\.\.|\\/.test(p.picture))
         newGame()
-    }
-
-    function shuffled(list) {
-        const copy = list.slice()
-        for (let i = copy.length - 1; i > 0; --i) {
-            const j = Math.floor(Math.random() * (i + 1))
-            const t = copy[i]; copy[i] = copy[j]; copy[j] = t
-        }
-        return copy
     }
 
     function newGame() {
@@ -69,11 +39,11 @@ Scene {
 
     function deal() {
         const n = Math.min(perRound, pairs.length)
-        pictures = shuffled(pairs).slice(0, n)
+        pictures = Catalogue.shuffled(pairs).slice(0, n)
         const order = []
         for (let i = 0; i < n; ++i)
             order.push(i)
-        words = shuffled(order)
+        words = Catalogue.shuffled(order)
         done = pictures.map(() => false)
         chosen = -1
     }

@@ -25,53 +25,23 @@ Scene {
     readonly property int asking: queue.length > 0 ? queue[0] : -1
     readonly property string word: asking >= 0 ? seats[asking].word : ""
 
-    function attribute(node, name) {
-        for (let i = 0; i < node.attributes.length; ++i)
-            if (node.attributes[i].name === name)
-                return node.attributes[i].value
-        return ""
-    }
-
     function load() {
         const folder = movie.get("strxmlpath")
-        const found = []
-        if (folder !== "") {
-            const request = new XMLHttpRequest()
-            request.open("GET", movie.url(folder + "dhrz.xml").toString(), false)
-            request.send()
-            const root = request.status === 200 && request.responseXML ? request.responseXML.documentElement : null
-            const nodes = root ? root.childNodes : []
-            for (let i = 0; i < nodes.length; ++i) {
-                if (nodes[i].nodeType !== 1 || nodes[i].nodeName !== "list")
-                    continue
-                const word = attribute(nodes[i], "EnglishName")
-                const picture = attribute(nodes[i], "Picture")
-                if (word !== "" && picture !== "" && !/\.\.|\\/.test(picture))
-                    found.push({ word: word, picture: picture })
-            }
-        }
-        words = found
+        words = Catalogue.items(folder === "" ? "" : movie.url(folder + "dhrz.xml"))
+            .map(item => ({ word: item.EnglishName || "", picture: item.Picture || "" }))
+            .filter(w => w.word !== "" && w.picture !== "" && !/\.\.|\\/.test(w.picture))
         round = 0
         finished = false
         deal()
     }
 
-    function shuffled(list) {
-        const copy = list.slice()
-        for (let i = copy.length - 1; i > 0; --i) {
-            const j = Math.floor(Math.random() * (i + 1))
-            const t = copy[i]; copy[i] = copy[j]; copy[j] = t
-        }
-        return copy
-    }
-
     function deal() {
         const n = Math.min(perRound, words.length)
-        seats = shuffled(words).slice(0, n)
+        seats = Catalogue.shuffled(words).slice(0, n)
         const order = []
         for (let i = 0; i < n; ++i)
             order.push(i)
-        queue = shuffled(order)
+        queue = Catalogue.shuffled(order)
         seated = seats.map(() => false)
         speak()
     }

@@ -24,19 +24,10 @@ Scene {
     property var matched: []     // one flag per card
     property bool busy: false    // two different cards are showing
 
-    function shuffled(list) {
-        const copy = list.slice()
-        for (let i = copy.length - 1; i > 0; --i) {
-            const j = Math.floor(Math.random() * (i + 1))
-            const t = copy[i]; copy[i] = copy[j]; copy[j] = t
-        }
-        return copy
-    }
-
     function deal(n) {
         level = n
-        const pairs = shuffled(pictures).slice(0, levels[n])
-        faces = shuffled(pairs.concat(pairs))
+        const pairs = Catalogue.shuffled(pictures).slice(0, levels[n])
+        faces = Catalogue.shuffled(pairs.concat(pairs))
         matched = faces.map(() => false)
         open = []
         busy = false

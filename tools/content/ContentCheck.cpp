@@ -210,6 +210,9 @@ QStringList TileLabels()
         // Handcraft.
         QStringLiteral("小手涂鸦"), QStringLiteral("趣味填色"), QStringLiteral("布置与装扮"), QStringLiteral("跟我学折纸"),
         QStringLiteral("快乐连线"), QStringLiteral("一起做手工"),
+        // The games.
+        QStringLiteral("重来"), QStringLiteral("说明"), QStringLiteral("开始"), QStringLiteral("上一题"),
+        QStringLiteral("下一题"), QStringLiteral("看答案"), QStringLiteral("错词本"), QStringLiteral("再玩一次"),
     };
 }
 
