@@ -29,6 +29,7 @@ Scene {
             .map(item => ({ word: item.EnglishName || "", picture: item.Picture || "" }))
             .filter(p => p.word !== "" && p.picture !== "" && !/\.\.|\\/.test(p.picture))
         newGame()
+        movie.playSound("Data/Sound/biaoti/ddp.mp3")
     }
 
     function newGame() {

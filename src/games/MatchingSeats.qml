@@ -32,10 +32,13 @@ Scene {
             .filter(w => w.word !== "" && w.picture !== "" && !/\.\.|\\/.test(w.picture))
         round = 0
         finished = false
-        deal()
+        deal(false)
+        // What to do first; the first word when that has been said.
+        movie.playSound("Data/Sound/biaoti/dhrz.mp3")
+        firstWord.restart()
     }
 
-    function deal() {
+    function deal(speakNow) {
         const n = Math.min(perRound, words.length)
         seats = Catalogue.shuffled(words).slice(0, n)
         const order = []
@@ -43,7 +46,8 @@ Scene {
             order.push(i)
         queue = Catalogue.shuffled(order)
         seated = seats.map(() => false)
-        speak()
+        if (speakNow !== false)
+            speak()
     }
 
     function newGame() {
@@ -93,6 +97,7 @@ Scene {
 
     Timer { id: next; interval: 1500; onTriggered: game.nextRound() }
     Timer { id: sayNext; interval: 700; onTriggered: game.speak() }
+    Timer { id: firstWord; interval: 4500; onTriggered: game.speak() }
 
     Frames {
         actions: ({ 0: game.load })

@@ -297,7 +297,7 @@ std::vector<RequiredFile> FixedFiles()
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
 
     // What each game says when it opens, and what the guessing game asks.
-    for (const char *name : {"jylcgsm", "zbt", "qqb", "jzw", "cmy", "guess"})
+    for (const char *name : {"jylcgsm", "zbt", "qqb", "jzw", "cmy", "guess", "ddp", "dhrz"})
         files.push_back(one(QStringLiteral("Data\\Sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("games")));
     return files;
 }
