@@ -1,5 +1,5 @@
 pragma Singleton
-import QtQml
+import QtQuick
 
 // Reading a catalogue of Data from a movie: the attributes of each "list"
 // element, as stored (decode base64 values yourself), in file order. A
