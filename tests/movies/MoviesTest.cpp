@@ -146,7 +146,10 @@ TEST_P(MenuCaptions, EachHasItsVoice)
     for (QQuickItem *button : buttons()) {
         const QString label = button->property("label").toString();
         labels << label;
-        // Pressed, it says its caption, whatever it sends.
+        // Pressed, it says its caption, whatever it sends; what the movie
+        // said before (its own greeting, the answer to the tap before) is
+        // not the button's.
+        heard();
         QTest::mousePress(surface, Qt::LeftButton, {}, onScreen(button).center().toPoint());
         EXPECT_EQ(heard(), label.isEmpty() ? QStringList() : QStringList(QStringLiteral("Data/Sound/tiles/") + label + ".mp3"));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, onScreen(button).center().toPoint());
