@@ -41,8 +41,10 @@ LUMIKID_BENCH(tangramDrag, "tangram-drag")
     movie->setBounds(0, 0, 1280, 800);
     window.show();
     movie->PutMovie(data.resolve(QStringLiteral("Data\\systxt\\QQB.dat")));
+    QCoreApplication::processEvents();
+    auto *view = static_cast<MovieView *>(movie);
     auto *surface = movie->findChild<QQuickWidget *>();
-    QQuickItem *piece = surface && surface->rootObject() ? findItem(surface->rootObject(), QStringLiteral("piece0")) : nullptr;
+    QQuickItem *piece = surface && view->rootItem() ? findItem(view->rootItem(), QStringLiteral("piece0")) : nullptr;
     if (!piece) {
         std::printf("tangram-drag: no tangram in %s\n", qPrintable(data.resolve(QStringLiteral("Data\\systxt\\QQB.dat"))));
         return;
