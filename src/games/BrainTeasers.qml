@@ -28,9 +28,11 @@ Scene {
         })
     }
 
+    // Laid out as the window places its number box over the movie.
     Stage {
+        matchHost: true
         PictureButton {
-            x: 14; y: 6; width: 70; height: 92
+            x: 48; y: 0; width: 68; height: 88
             shape: "round"
             command: "btnexit"
             emoji: "🏠"

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QPointer>
 #include <cstdio>
 
 namespace {
@@ -52,10 +53,16 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
     for (const QString &className : services.windows.classNames()) {
         if (services.windows.find(className))
             continue;
-        if (AppWindow *window = services.windows.createNew(className)) {
+        if (QPointer<AppWindow> window = services.windows.createNew(className)) {
             window->showWindow();
+            settle(0);
+            if (!window || !window->isVisible()) {
+                std::printf("closed itself %s\n", qPrintable(className));  // nothing to show without its content
+                continue;
+            }
             ok = save(*window, dir, index++, className) && ok;
-            window->closeWindow();
+            if (window)
+                window->closeWindow();
         }
     }
     if (main)
