@@ -1,5 +1,6 @@
 #include "shell/Tour.h"
 
+#include "app/AppState.h"
 #include "app/AppWindow.h"
 #include "shell/Startup.h"
 #include "shell/Tfrmsplash.h"
@@ -41,6 +42,11 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
     splash.showWindow();
     bool ok = save(splash, dir, index++, splash.className());
     AppWindow *main = runStartup(services, splash);
+    // Picture learning shows the category a menu hands it: the first one.
+    if (services.state.PictureCategory.isEmpty()) {
+        services.state.PictureCategory = QStringLiteral("颜色形状");
+        services.state.PictureChapter = QStringLiteral("颜色·形状篇");
+    }
     for (AppWindow *window : services.windows.all()) {
         const bool wasVisible = window->isVisible();
         window->showWindow();
