@@ -38,7 +38,7 @@ Scene {
     // The tile has told the host already ("btn_click"); here the child sees
     // and hears whether it was right.
     function choose(index) {
-        if (answered)
+        if (answered || key === "")
             return
         answered = true
         const right = letters[index] === key
@@ -136,7 +136,8 @@ Scene {
                     width: 150; height: 130
                     text: (movie.vars["txt" + practice.letters[index]] || "").trim()
                     color: Theme.tile(index * 2 + 1)
-                    command: practice.answered ? "" : "btn_click"
+                    // Before the host has asked (no key) a tap answers nothing.
+                    command: practice.answered || practice.key === "" ? "" : "btn_click"
                     args: practice.letters[index] === practice.key ? "1" : "0"
                     onClicked: practice.choose(index)
                 }

@@ -80,6 +80,7 @@ Item {
 
     Timer {
         id: brush
+        objectName: "brush"
         interval: 30
         repeat: true
         onTriggered: root.advance(root.pausing ? root.restMs : interval)

@@ -208,33 +208,44 @@ Scene {
             styleColor: "#2b8a3e"
         }
 
-        // The book chooser, over the lesson while the host hides the
-        // character movie.
+        // The book chooser, over the word while the host hides the
+        // character movie; it covers no other button.
         Panel {
             objectName: "books"
             visible: board.choosingBook
-            x: 140; y: 90; width: 574; height: 300
-            radius: 24
+            x: 446; y: 84; width: 362; height: 250
+            radius: 18
             fill: Theme.paper
             border.color: "#9775fa"
             border.width: 5
             Text {
-                x: 0; y: 14; width: parent.width
+                x: 16; y: 14; width: 250; height: 52
                 text: "📚 选一本书"
-                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 font.family: Theme.textFont
                 font.bold: true
                 font.pixelSize: 30
                 color: Theme.ink
             }
-            Row {
-                x: 28; y: 80
-                spacing: 18
+            PictureButton {
+                x: 292; y: 4; width: 62; height: 68
+                shape: "round"
+                command: "choicebook"
+                args: board.book
+                emoji: "✖️"
+                label: "关闭"
+                color: "#ff8787"
+                onClicked: board.choosingBook = false
+            }
+            Grid {
+                x: 12; y: 76
+                columns: 2
+                spacing: 10
                 Repeater {
                     model: 4
                     PictureButton {
                         required property int index
-                        width: 116; height: 120
+                        width: 164; height: 80
                         command: "choicebook"
                         args: String(index + 1)
                         emoji: ["🐣", "🐥", "🐤", "🦅"][index]
@@ -243,16 +254,6 @@ Scene {
                         onClicked: board.choosingBook = false
                     }
                 }
-            }
-            PictureButton {
-                x: 243; y: 212; width: 88; height: 80
-                shape: "round"
-                command: "choicebook"
-                args: board.book
-                emoji: "✖️"
-                label: "关闭"
-                color: "#ff8787"
-                onClicked: board.choosingBook = false
             }
         }
     }

@@ -28,8 +28,9 @@ Scene {
             choices.itemAt(i).clear()
     }
 
+    // Before the host has asked (no key) a tap answers nothing.
     function choose(index) {
-        if (answered)
+        if (answered || key === "")
             return
         answered = true
         wasRight = String(index) === key
@@ -64,7 +65,7 @@ Scene {
     Stage {
         TitleBanner {
             x: 212; y: 2; width: 430; height: 64
-            text: "看图认物练习 " + (movie.vars.strbiaoti || "")
+            text: movie.vars.strbiaoti || "看图认物练习"
             emoji: "🎯"
             color: "#2f9e44"
         }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QPointer>
 #include <cstdio>
 
 namespace {
@@ -58,11 +59,19 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
     for (const QString &className : services.windows.classNames()) {
         if (services.windows.find(className))
             continue;
-        if (AppWindow *window = services.windows.createNew(className)) {
-            window->showWindow();
-            ok = save(*window, dir, index++, className) && ok;
-            window->closeWindow();
+        QPointer<AppWindow> window = services.windows.createNew(className);
+        if (!window)
+            continue;
+        window->showWindow();
+        settle(100);
+        // A window with nothing to show closes itself (and may be gone).
+        if (!window || !window->isVisible()) {
+            std::printf("skipped %s: it closed itself\n", qPrintable(className));
+            continue;
         }
+        ok = save(*window, dir, index++, className) && ok;
+        if (window)
+            window->closeWindow();
     }
     if (main)
         main->hide();

@@ -6,6 +6,7 @@
 #include "MovieFixture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -505,11 +506,15 @@ class CharacterMovie : public ::testing::Test, public MovieFixture {
 protected:
     QQuickItem *root() const { return movie->rootItem(); }
     int strokesDone() const { return root()->property("strokesDone").toInt(); }
+    // The brush moves as its timer would, and the canvas paints.
     void brush(int ms)
     {
         QMetaObject::invokeMethod(root(), "advance", Q_ARG(QVariant, ms));
+        QCoreApplication::processEvents();
         settle();
     }
+    // The test moves the brush, not the clock.
+    void holdTheBrush() { root()->findChild<QObject *>(QStringLiteral("brush"))->setProperty("running", false); }
     // Pixels of the written character (the ink) and of the stroke being
     // written (the brush's orange).
     int pixelsLike(QColor colour) const
@@ -540,6 +545,7 @@ TEST_F(CharacterMovie, WritesItsStrokesInOrderThenStopsAndWritesAgainWhenPlayed)
     ASSERT_EQ(root()->property("strokeCount").toInt(), 2);
     movie->GotoFrame(0);
     movie->Play();
+    holdTheBrush();
     EXPECT_EQ(strokesDone(), 0);
     brush(120);
     EXPECT_GT(pixelsLike(Brush), 50) << "the brush is on the first stroke";
@@ -557,6 +563,7 @@ TEST_F(CharacterMovie, WritesItsStrokesInOrderThenStopsAndWritesAgainWhenPlayed)
     EXPECT_GT(pixelsLike(Ink), firstStroke * 3 / 2) << "both strokes written";
     EXPECT_EQ(pixelsLike(Brush), 0);
     movie->Play();
+    holdTheBrush();
     EXPECT_EQ(strokesDone(), 0) << "played again, it writes again";
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }

@@ -199,7 +199,7 @@ TEST(ContentCheck, CharacterBooksAskForMoviesReadingsAndPictures)
     pack.remove(QStringLiteral("Data\\picture\\XHZ\\山山.png"));
     pack.write(pack.path(QStringLiteral("Data\\RES\\xhz\\2\\3.dat")),
                R"(Item { readonly property var glyph: {"character":"日","strokes":[],"medians":[]} })");
-    pack.writeBook(3, {{"人", "rén"}, {"仁", "rén"}, {"日", "rì"}, {"月", "yuè"}, {"山", "shān"}, {"水", "rén"}});
+    pack.writeBook(3, {{"人", "rén"}, {"仁", "rén"}, {"日", "rì"}, {"月", "yuè"}, {"石", "shí"}, {"水", "rén"}});
     const CheckReport report = pack.check();
     EXPECT_EQ(missingPaths(report), "DATA\\Sound\\pinyin\\kǒu.mp3\nData\\picture\\XHZ\\山山.png");
     EXPECT_EQ(report.missing.front().askedBy, QStringLiteral("学汉字1: 口"));
