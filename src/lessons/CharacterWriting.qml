@@ -40,6 +40,8 @@ Item {
         return result
     }
 
+    // The brush goes down at once, so that a click shows writing straight
+    // away.
     function write() {
         if (!animated)
             return
@@ -47,13 +49,12 @@ Item {
         strokeProgress = 0
         pausing = false
         brush.restart()
-        canvas.requestPaint()
+        advance(brush.interval)
     }
 
     function advance(ms) {
         if (finished) {
-            brush.stop()
-            movie.stop()
+            stopWriting()
             return
         }
         if (pausing) {
@@ -67,6 +68,15 @@ Item {
             pausing = true
         }
         canvas.requestPaint()
+        if (finished)
+            stopWriting()
+    }
+
+    // Written: the movie stops, so that playing it again writes it again.
+    function stopWriting() {
+        brush.stop()
+        pausing = false
+        movie.stop()
     }
 
     Connections {
@@ -114,6 +124,7 @@ Item {
         anchors.fill: parent
         anchors.margins: parent.width * 0.04
         renderTarget: Canvas.Image
+        onAvailableChanged: if (available) requestPaint()
         onPaint: {
             const ctx = getContext("2d")
             ctx.reset()

@@ -547,6 +547,8 @@ TEST_F(CharacterMovie, WritesItsStrokesInOrderThenStopsAndWritesAgainWhenPlayed)
     movie->Play();
     holdTheBrush();
     EXPECT_EQ(strokesDone(), 0);
+    EXPECT_GT(root()->property("strokeProgress").toDouble(), 0) << "the brush goes down at once";
+    brush(0);
     brush(120);
     EXPECT_GT(pixelsLike(Brush), 50) << "the brush is on the first stroke";
     EXPECT_EQ(pixelsLike(Ink), 0) << "nothing written yet";
@@ -557,7 +559,6 @@ TEST_F(CharacterMovie, WritesItsStrokesInOrderThenStopsAndWritesAgainWhenPlayed)
     EXPECT_GT(firstStroke, 200);
     for (int i = 0; i < 100 && !root()->property("finished").toBool(); ++i)
         brush(30);
-    brush(30);
     EXPECT_TRUE(root()->property("finished").toBool());
     EXPECT_FALSE(movie->IsPlaying()) << "written, the movie stops";
     EXPECT_GT(pixelsLike(Ink), firstStroke * 3 / 2) << "both strokes written";
