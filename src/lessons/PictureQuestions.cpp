@@ -16,8 +16,22 @@ int redraw(RandomSource &random, int x, int half, int count, bool below)
     return lower ? random.draw(x + 1, count) : random.draw(0, half);
 }
 
-int firstFree(int count, std::initializer_list<int> taken)
+// A picture apart from those taken: drawn, then replaced against each taken
+// one in turn; again while it still meets one of them but the last, which
+// the last replacement has just avoided. Past the bound, the first free one.
+int drawApart(RandomSource &random, int count, std::initializer_list<int> taken)
 {
+    const int half = count / 2;
+    const auto firstTaken = taken.begin();
+    const auto lastTaken = taken.end() - 1;
+    int picture = random.draw(count);
+    for (int round = 0; round <= MaxRounds; ++round) {
+        for (const int x : taken)
+            if (picture == x)
+                picture = redraw(random, x, half, count, false);
+        if (std::find(firstTaken, lastTaken, picture) == lastTaken)
+            return picture;
+    }
     for (int i = 0; i < count; ++i)
         if (std::find(taken.begin(), taken.end(), i) == taken.end())
             return i;
@@ -38,35 +52,8 @@ PictureQuestion DrawPictureQuestion(RandomSource &random, int answer, int count)
     if (c == b)
         c = redraw(random, b, h, count, true);
 
-    int d = random.draw(count);
-    for (int round = 0;; ++round) {
-        if (d == b)
-            d = redraw(random, b, h, count, false);
-        if (d == c)
-            d = redraw(random, c, h, count, false);
-        if (d != b)
-            break;
-        if (round == MaxRounds) {
-            d = firstFree(count, {b, c});
-            break;
-        }
-    }
-
-    int e = random.draw(count);
-    for (int round = 0;; ++round) {
-        if (e == b)
-            e = redraw(random, b, h, count, false);
-        if (e == c)
-            e = redraw(random, c, h, count, false);
-        if (e == d)
-            e = redraw(random, d, h, count, false);
-        if (e != b && e != c)
-            break;
-        if (round == MaxRounds) {
-            e = firstFree(count, {b, c, d});
-            break;
-        }
-    }
+    const int d = drawApart(random, count, {b, c});
+    const int e = drawApart(random, count, {b, c, d});
     question.others = {c, d, e};
     return question;
 }
