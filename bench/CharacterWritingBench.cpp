@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -36,7 +37,10 @@ LUMIKID_BENCH(characterWriting, "character-writing")
 {
     ProgramOptions options;
     options.automation = true;
-    Program program(QCoreApplication::applicationDirPath() + QStringLiteral("/.."), options, addWindowMakers);
+    const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
+    QTemporaryDir data;
+    options.dataDir = privateDataFolder(programDir, data.path());
+    Program program(programDir, options, addWindowMakers);
     Services &services = program.services();
     Tfrmsplash splash(services);
     runStartup(services, splash);
