@@ -23,6 +23,11 @@ struct BenchRegistration {
     static BenchRegistration id##_registration(name, id); \
     static void id()
 
+// A Data folder of the bench's own inside dir: the pack's folders of
+// programDir/Data linked, an empty self/, so that windows which remember
+// something when they close never write into the pack's Set.ini.
+QString privateDataFolder(const QString &programDir, const QString &dir);
+
 // Peak resident memory of this process, in MB.
 double peakMemoryMb();
 // Median of the samples (sorted in place).

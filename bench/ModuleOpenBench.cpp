@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
@@ -91,6 +92,8 @@ LUMIKID_BENCH(openOneModule, "helper:open-module")
 {
     ProgramOptions options;
     options.automation = true;  // boxes are answered, never shown
+    QTemporaryDir data;
+    options.dataDir = privateDataFolder(buildFolder(), data.path());
     Program program(buildFolder(), options, addWindowMakers);
     Services &services = program.services();
     Tfrmsplash splash(services);

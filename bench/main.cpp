@@ -3,6 +3,9 @@
 #include "media/MovieEngine.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +27,18 @@ double peakMemoryMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+QString privateDataFolder(const QString &programDir, const QString &dir)
+{
+    const QString data = dir + QStringLiteral("/Data");
+    QDir().mkpath(data + QStringLiteral("/self"));
+    const QDir pack(programDir + QStringLiteral("/Data"));
+    for (const QFileInfo &entry : pack.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry.fileName() != u"self")
+            QFile::link(entry.absoluteFilePath(), data + u'/' + entry.fileName());
+    }
+    return data;
 }
 
 double median(std::vector<double> &samples)

@@ -9,10 +9,14 @@
 #include "common/Tfrminfo.h"
 #include "lessons/TfrmXGS_Prac.h"
 #include "lessons/Tfrmdzg.h"
+#include "lessons/Tfrmhanzilianxi.h"
+#include "lessons/Tfrmktrw_lianxi.h"
+#include "lessons/Tfrmktrwall.h"
 #include "lessons/Tfrmrkl.h"
 #include "lessons/Tfrmszj.h"
 #include "lessons/Tfrmxcy.h"
 #include "lessons/Tfrmxgs.h"
+#include "lessons/Tfrmxhz.h"
 #include "lessons/Tfrmxpy.h"
 #include "lessons/Tfrmxyb.h"
 #include "lessons/Tfrmyyzzl.h"
@@ -77,4 +81,8 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmjzw"), maker<Tfrmjzw>());
     windows.addMaker(QStringLiteral("Tfrmqqb"), maker<Tfrmqqb>());
     windows.addMaker(QStringLiteral("Tfrmzbt"), maker<Tfrmzbt>());
+    windows.addMaker(QStringLiteral("Tfrmxhz"), maker<Tfrmxhz>());
+    windows.addMaker(QStringLiteral("Tfrmhanzilianxi"), maker<Tfrmhanzilianxi>());
+    windows.addMaker(QStringLiteral("Tfrmktrwall"), maker<Tfrmktrwall>());
+    windows.addMaker(QStringLiteral("Tfrmktrw_lianxi"), maker<Tfrmktrw_lianxi>());
 }

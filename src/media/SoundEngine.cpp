@@ -69,9 +69,28 @@ bool SoundEngine::librariesUsable()
     return false;
 }
 
+void SoundEngine::runOnCallersTime(int frequency)
+{
+    callersTime_ = true;
+    outputRate_ = frequency > 0 ? frequency : 44100;
+}
+
+void SoundEngine::renderMs(qint64 ms)
+{
+    pendingFrameThousandths_ += std::max<qint64>(ms, 0) * outputRate_;
+    qint64 frames = pendingFrameThousandths_ / 1000;
+    pendingFrameThousandths_ %= 1000;
+    std::vector<std::int16_t> scratch(2 * 4096);
+    while (frames > 0) {
+        const int n = int(std::min<qint64>(frames, 4096));
+        render(scratch.data(), n);
+        frames -= n;
+    }
+}
+
 bool SoundEngine::init(int frequency)
 {
-    if (device_)
+    if (device_ || callersTime_)
         return true;
     if (frequency <= 0)
         frequency = 44100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -84,6 +85,15 @@ public:
     void setRecordingOpens(bool on) { recordingOpens_ = on; }
     std::vector<Opened> takeOpened() { return std::exchange(opened_, {}); }
 
+    // Sound on the caller's time instead of a device's: init() opens no
+    // output, and streams play only as fast as renderMs() lets time pass
+    // (the automation mode's virtual clock, so that a voice ends after the
+    // same virtual time on every run).
+    void runOnCallersTime(int frequency = 44100);
+    bool runsOnCallersTime() const { return callersTime_; }
+    // Mixes `ms` milliseconds of sound and lets them go.
+    void renderMs(qint64 ms);
+
     // Mixes `frames` frames of interleaved 16-bit stereo at outputRate(),
     // as the output device asks for them. Tests and tools drive the mixer
     // with it when no device is open.
@@ -111,4 +121,6 @@ private:
     std::unique_ptr<SoundDecoder> decoder_;
     bool recordingOpens_ = false;
     std::vector<Opened> opened_;
+    bool callersTime_ = false;
+    qint64 pendingFrameThousandths_ = 0;  // frames * 1000 not yet rendered
 };

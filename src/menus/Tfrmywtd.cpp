@@ -8,10 +8,11 @@ ModuleOpening lesson(const char *command, const char *className, bool fresh)
 }
 
 
-ModuleOpening pictures(const char *command, const char *pictureCategory)
+// The practice of the category shows its chapter title.
+ModuleOpening pictures(const char *command, const char *pictureCategory, const char *pictureChapter)
 {
     return {.command = command, .className = "Tfrmktrwall", .fresh = true, .pictureCategory = pictureCategory,
-            .hideAtOnce = true};
+            .pictureChapter = pictureChapter, .hideAtOnce = true};
 }
 
 } // namespace
@@ -24,13 +25,13 @@ Tfrmywtd::Tfrmywtd(Services &services)
                       lesson("btnxhz", "Tfrmxhz", false),
                       lesson("btnxcy", "Tfrmxcy", true),
                       lesson("btnxgs", "Tfrmxgs", true),
-                      pictures("btnddn", "动动脑"),
+                      pictures("btnddn", "动动脑", "动动脑篇"),
                       {.command = "btnszj", .className = "Tfrmszj"},
                       categoryLessons("btndzg", "弟子规", "frmywtd"),
                       lesson("btnrkl", "Tfrmrkl", true),
                       categoryLessons("btnthgs", "童话故事", "frmywtd"),
                       categoryLessons("btnyygs", "寓言故事", "frmywtd"),
-                      pictures("btnbkzs", "百科知识"),
+                      pictures("btnbkzs", "百科知识", "百科知识篇"),
                       categoryLessons("btnywyx", "语文游戏", "frmywtd"),
                       {.command = "btnzhlx", .className = "Tfrmzhlx", .fresh = true, .hint = "语文"},
                   })

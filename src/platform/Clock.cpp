@@ -49,13 +49,18 @@ void RealClock::release(Timer &timer)
 void VirtualClock::advance(qint64 ms)
 {
     const qint64 until = now_ + std::max<qint64>(ms, 0);
+    auto pass = [this](qint64 to) {
+        if (to > now_ && onTimePassing)
+            onTimePassing(to - now_);
+        now_ = std::max(now_, to);
+    };
     while (Entry *entry = nextDue(until)) {
-        now_ = entry->due;
+        pass(entry->due);
         Timer *timer = entry->timer;
         entry->due += timer->interval();
         timer->fire();  // may add, change or release timers: entry is stale now
     }
-    now_ = until;
+    pass(until);
 }
 
 VirtualClock::Entry *VirtualClock::nextDue(qint64 until)

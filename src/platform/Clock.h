@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 class QTimer;
@@ -45,6 +46,11 @@ class VirtualClock : public Clock {
 public:
     qint64 nowMs() const override { return now_; }
     void advance(qint64 ms);
+
+    // Called with each stretch of time as it passes, before the ticks due at
+    // its end: what else runs on this time (the sound) keeps step with the
+    // timers.
+    std::function<void(qint64 ms)> onTimePassing;
 
 protected:
     void schedule(Timer &timer) override;

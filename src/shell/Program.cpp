@@ -83,6 +83,12 @@ Program::Program(const QString &programDir, const ProgramOptions &options, void 
       services_{screen_, *clock_, *dialogs_, random_, movies_, sound_, data_, shell_, state_, settings_, windows_}
 {
     random_.reseed();
+    // On the virtual clock the sound keeps virtual time too: a voice ends
+    // after the same "advance" on every run, however busy the machine.
+    if (auto *virtualClock = dynamic_cast<VirtualClock *>(clock_.get())) {
+        sound_.runOnCallersTime(44100);
+        virtualClock->onTimePassing = [this](qint64 ms) { sound_.renderMs(ms); };
+    }
     engine_.attachSound(sound_, *clock_);
     sound_.setRecordingOpens(options.automation);
     engine_.setJournalling(options.automation);

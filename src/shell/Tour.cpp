@@ -1,5 +1,6 @@
 #include "shell/Tour.h"
 
+#include "app/AppState.h"
 #include "app/AppWindow.h"
 #include "shell/Startup.h"
 #include "shell/Tfrmsplash.h"
@@ -42,6 +43,11 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
     splash.showWindow();
     bool ok = save(splash, dir, index++, splash.className());
     AppWindow *main = runStartup(services, splash);
+    // Picture learning shows the category a menu hands it: the first one.
+    if (services.state.PictureCategory.isEmpty()) {
+        services.state.PictureCategory = QStringLiteral("颜色形状");
+        services.state.PictureChapter = QStringLiteral("颜色·形状篇");
+    }
     for (AppWindow *window : services.windows.all()) {
         const bool wasVisible = window->isVisible();
         window->showWindow();
@@ -53,17 +59,19 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
     for (const QString &className : services.windows.classNames()) {
         if (services.windows.find(className))
             continue;
-        if (QPointer<AppWindow> window = services.windows.createNew(className)) {
-            window->showWindow();
-            settle(0);
-            if (!window || !window->isVisible()) {
-                std::printf("closed itself %s\n", qPrintable(className));  // nothing to show without its content
-                continue;
-            }
-            ok = save(*window, dir, index++, className) && ok;
-            if (window)
-                window->closeWindow();
+        QPointer<AppWindow> window = services.windows.createNew(className);
+        if (!window)
+            continue;
+        window->showWindow();
+        settle(100);
+        // A window with nothing to show closes itself (and may be gone).
+        if (!window || !window->isVisible()) {
+            std::printf("skipped %s: it closed itself\n", qPrintable(className));
+            continue;
         }
+        ok = save(*window, dir, index++, className) && ok;
+        if (window)
+            window->closeWindow();
     }
     if (main)
         main->hide();

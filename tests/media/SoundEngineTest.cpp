@@ -281,3 +281,21 @@ TEST_F(SoundEngineTest, LoudStreamsTogetherBendInsteadOfWrapping)
 }
 
 } // namespace
+
+// On the caller's time a stream plays exactly as long as it is told: a
+// 0.25 s tone has not ended after 240 ms, and has after 260 ms.
+TEST_F(SoundEngineTest, OnTheCallersTimeStreamsPlayAsTimeIsGiven)
+{
+    engine.runOnCallersTime(44100);
+    EXPECT_TRUE(engine.init(44100));
+    EXPECT_FALSE(engine.hasOutput()) << "no device is opened";
+    const SoundHandle handle = engine.createStream(writeTone(path("quarter.wav"), {.seconds = 0.25}));
+    ASSERT_NE(handle, 0u);
+    engine.play(handle);
+    for (int i = 0; i < 24; ++i)
+        engine.renderMs(10);
+    EXPECT_TRUE(engine.isPlaying(handle));
+    EXPECT_NEAR(engine.bytesToSeconds(handle, engine.position(handle)), 0.24, 0.001);
+    engine.renderMs(20);
+    EXPECT_FALSE(engine.isPlaying(handle));
+}

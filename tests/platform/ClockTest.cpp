@@ -66,3 +66,23 @@ TEST_F(ClockTest, ATickMayStopOrDestroyItsOwnTimer)
     clock.advance(100);
     EXPECT_EQ(ticks, QStringList({"once", "doomed"}));
 }
+
+// What runs on the clock's time (the sound) hears each stretch as it
+// passes, split at the ticks, so that a tick sees all the time before it.
+TEST_F(ClockTest, TimePassesInStretchesUpToEachTick)
+{
+    Timer timer(clock, 30);
+    qint64 passed = 0;
+    QStringList stretches;
+    clock.onTimePassing = [&](qint64 ms) {
+        passed += ms;
+        stretches << QString::number(ms);
+    };
+    timer.onTick = [&] { ticks << QStringLiteral("tick@%1 after %2").arg(clock.nowMs()).arg(passed); };
+    timer.start();
+    clock.advance(70);
+    clock.advance(0);
+    EXPECT_EQ(stretches, QStringList({"30", "30", "10"}));
+    EXPECT_EQ(ticks, QStringList({"tick@30 after 30", "tick@60 after 60"}));
+    EXPECT_EQ(clock.nowMs(), 70);
+}

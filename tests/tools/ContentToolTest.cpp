@@ -1,3 +1,4 @@
+#include "CharacterMovies.h"
 #include "ContentCheck.h"
 #include "ContentError.h"
 #include "Music.h"
@@ -33,6 +34,8 @@ struct Pack {
             touch(QStringLiteral("Data\\Sound\\zici\\%1.mp3").arg(name));
             touch(QStringLiteral("Data\\Sound\\word\\%1.mp3").arg(english));
         }
+        for (int book : CharacterBooks())
+            writeBook(book, {{"人", "rén"}, {"口", "kǒu"}, {"日", "rì"}, {"月", "yuè"}, {"山", "shān"}, {"水", "shuǐ"}});
         touch(QStringLiteral("Data\\DLL\\DFS.dll"));
         for (const char *games : {"cyc", "ddpEnglish", "dhrz"})
             write(path(QStringLiteral("Data\\XML\\%1.xml").arg(QLatin1String(games))), "<xml/>\n");
@@ -66,6 +69,25 @@ struct Pack {
                        .arg(name, EncodeText(english), EncodeText(QStringLiteral("pīn yīn")), EncodeText(QStringLiteral("一句话。")))
                        .toUtf8();
         write(path(QStringLiteral("Data\\XML\\%1.xml").arg(category)), xml + "</xml>\n");
+    }
+
+    // A book of characters with their movies (with strokes), reading voices
+    // and word pictures; the word is the character twice.
+    void writeBook(int book, const std::vector<std::pair<QString, QString>> &characters)
+    {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xml>\n";
+        int n = 0;
+        for (const auto &[character, reading] : characters) {
+            xml += QStringLiteral("  <list HanZi=\"%1\" PinYin=\"%2\" ZuCi=\"%3\" JuZi=\"%4\"/>\n")
+                       .arg(EncodeText(character), EncodeText(reading), EncodeText(character + character),
+                            EncodeText(QStringLiteral("一句话。")))
+                       .toUtf8();
+            write(path(QStringLiteral("Data\\RES\\xhz\\%1\\%2.dat").arg(book).arg(++n)),
+                  R"(Item { readonly property var glyph: {"character":"x","strokes":["M 0 0 Z"],"medians":[[[0,0]]]} })");
+            touch(QStringLiteral("Data\\Sound\\pinyin\\%1.mp3").arg(reading));
+            touch(QStringLiteral("Data\\picture\\XHZ\\%1%1.png").arg(character));
+        }
+        write(path(QStringLiteral("Data\\XML\\学汉字%1.xml").arg(book)), xml + "</xml>\n");
     }
 
     CheckReport check() const { return CheckContent(DataFolder(dir.path()), manifest); }
@@ -166,6 +188,65 @@ TEST(ContentCheck, FaultyCataloguesAreProblems)
     EXPECT_TRUE(problems.contains(QStringLiteral("认识乐器.xml: 3 items, the practice needs at least 4")));
     EXPECT_TRUE(problems.contains(QStringLiteral("认识其它.xml: \"a\" has no EnglishName")));
     EXPECT_TRUE(problems.contains(QStringLiteral("百科知识.xml: \"../up\" cannot name a file")));
+}
+
+// Each character of a book asks for its movie, which must write strokes,
+// its reading and its word's picture; a group never repeats a reading.
+TEST(ContentCheck, CharacterBooksAskForMoviesReadingsAndPictures)
+{
+    Pack pack;
+    pack.remove(QStringLiteral("Data\\Sound\\pinyin\\kǒu.mp3"));
+    pack.remove(QStringLiteral("Data\\picture\\XHZ\\山山.png"));
+    pack.write(pack.path(QStringLiteral("Data\\RES\\xhz\\2\\3.dat")),
+               R"(Item { readonly property var glyph: {"character":"日","strokes":[],"medians":[]} })");
+    pack.writeBook(3, {{"人", "rén"}, {"仁", "rén"}, {"日", "rì"}, {"月", "yuè"}, {"石", "shí"}, {"水", "rén"}});
+    const CheckReport report = pack.check();
+    EXPECT_EQ(missingPaths(report), "DATA\\Sound\\pinyin\\kǒu.mp3\nData\\picture\\XHZ\\山山.png");
+    EXPECT_EQ(report.missing.front().askedBy, QStringLiteral("学汉字1: 口"));
+    EXPECT_EQ(report.problems, QStringList({
+        QStringLiteral("Data\\RES\\xhz\\2\\3.dat: no stroke data for \"日\", it shows whole"),
+        QStringLiteral("Data\\XML\\学汉字3.xml: \"仁\" shares its reading rén with another of its group"),
+    })) << report.problems.join(u'\n').toStdString();
+}
+
+// One movie a character, in book order; a character the stroke data lacks
+// is written whole and named.
+TEST(CharacterMovies, EachCharacterOfTheBookGetsItsStrokes)
+{
+    QTemporaryDir dir;
+    const QString strokes = dir.filePath(QStringLiteral("strokes"));
+    QDir().mkpath(strokes);
+    QFile person(strokes + QStringLiteral("/人.json"));
+    ASSERT_TRUE(person.open(QIODevice::WriteOnly));
+    person.write(R"({"strokes": ["M 1 2 Z", "M 3 4 Z"], "medians": [[[1, 2], [5, 6]], [[3, 4]]], "radStrokes": [0]})");
+    person.close();
+    const QString templateFile = dir.filePath(QStringLiteral("template.qml"));
+    QFile movie(templateFile);
+    ASSERT_TRUE(movie.open(QIODevice::WriteOnly));
+    movie.write("Item { property var glyph: CHARACTER_DATA }\n");
+    movie.close();
+    const QString catalogue = dir.filePath(QStringLiteral("book.xml"));
+    QFile xml(catalogue);
+    ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
+    xml.write(QStringLiteral("<xml><list HanZi=\"%1\"/><list HanZi=\"%2\"/><list HanZi=\"%3\"/></xml>")
+                  .arg(EncodeText(QStringLiteral("人")), EncodeText(QStringLiteral("火")), EncodeText(QStringLiteral("../人")))
+                  .toUtf8());
+    xml.close();
+
+    const CharacterMoviesResult result = WriteCharacterMovies(catalogue, strokes, templateFile, dir.filePath("out"));
+    EXPECT_EQ(result.written, 3);
+    EXPECT_EQ(result.withoutStrokes, QStringList({"火", "../人"}));
+    auto read = [&](int n) {
+        QFile file(dir.filePath(QStringLiteral("out/%1.dat").arg(n)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read(1), QByteArray(R"(Item { property var glyph: {"character":"人","medians":[[[1,2],[5,6]],[[3,4]]],"strokes":["M 1 2 Z","M 3 4 Z"]} })"
+                                  "\n"));
+    EXPECT_TRUE(CharacterMovieHasStrokes(read(1)));
+    EXPECT_FALSE(CharacterMovieHasStrokes(read(2)));
+    EXPECT_TRUE(read(2).contains(R"("character":"火")"));
+    EXPECT_THROW(WriteCharacterMovies(catalogue, strokes, catalogue, dir.filePath("out")), ContentError)
+        << "a template without the token";
 }
 
 TEST(ContentCheck, TheCommandFailsAndNamesTheMissingFile)

@@ -1,5 +1,6 @@
 #include "ContentCheck.h"
 
+#include "CharacterMovies.h"
 #include "ContentError.h"
 #include "SourceLines.h"
 
@@ -16,6 +17,14 @@ namespace {
 RequiredFile one(const QString &path, const QString &askedBy)
 {
     return {{path}, askedBy};
+}
+
+// A picture of Data\picture\<folder>, which windows take as ".png" or else ".jpg".
+RequiredFile picture(const QString &folder, const QString &name, const QString &askedBy)
+{
+    return {{QStringLiteral("Data\\picture\\%1\\%2.png").arg(folder, name),
+             QStringLiteral("Data\\picture\\%1\\%2.jpg").arg(folder, name)},
+            askedBy};
 }
 
 // The catalogue's items and the files each names. An item that lacks a
@@ -54,9 +63,7 @@ void addPictureCatalogue(const DataFolder &data, const QString &category, std::v
             problems << QStringLiteral("%1: \"%2\" cannot name a file").arg(path, name);
             continue;
         }
-        required.push_back({{QStringLiteral("Data\\picture\\ktrw\\%1.png").arg(name),
-                             QStringLiteral("Data\\picture\\ktrw\\%1.jpg").arg(name)},
-                            askedBy});
+        required.push_back(picture(QStringLiteral("ktrw"), name, askedBy));
         required.push_back(one(QStringLiteral("DATA\\Sound\\zici\\%1.mp3").arg(name), askedBy));
         if (english.trimmed().isEmpty())
             continue;
@@ -64,6 +71,59 @@ void addPictureCatalogue(const DataFolder &data, const QString &category, std::v
             problems << QStringLiteral("%1: the English name \"%2\" cannot name a file").arg(path, english);
         else
             required.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(english), askedBy));
+    }
+}
+
+// A book's characters and what each names: its movie, which must write it
+// stroke by stroke, its reading voice (shared with the pinyin lessons) and
+// the picture of its word. In a group of five no two share a reading.
+void addCharacterBook(const DataFolder &data, int book, std::vector<RequiredFile> &required, QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\学汉字%1.xml").arg(book);
+    if (!data.exists(path))
+        return;  // reported as a missing file
+    CatalogueDocument document;
+    QStringList characters;
+    try {
+        document.load(data.resolve(path));
+        characters = CatalogueValues(document, QStringLiteral("list"), QStringLiteral("HanZi"), NameForm::Decoded);
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return;
+    }
+    QStringList groupReadings;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const QString &character = characters[i];
+        const QString askedBy = QStringLiteral("学汉字%1: %2").arg(book).arg(character);
+        auto value = [&](const char *attribute) {
+            const QString text = ReadCatalogueItemAttribute(document, QStringLiteral("HanZi"), character,
+                                                            QLatin1String(attribute), KeyForm::Encoded);
+            if (text.trimmed().isEmpty())
+                problems << QStringLiteral("%1: \"%2\" has no %3").arg(path, character, QLatin1String(attribute));
+            return text.trimmed();
+        };
+        const QString reading = value("PinYin");
+        const QString word = value("ZuCi");
+        value("JuZi");
+        if (i % 5 == 0)
+            groupReadings.clear();
+        if (groupReadings.contains(reading))
+            problems << QStringLiteral("%1: \"%2\" shares its reading %3 with another of its group")
+                            .arg(path, character, reading);
+        groupReadings << reading;
+
+        const QString movie = QStringLiteral("Data\\RES\\xhz\\%1\\%2.dat").arg(book).arg(i + 1);
+        required.push_back(one(movie, askedBy));
+        QFile file(data.resolve(movie));
+        if (file.open(QIODevice::ReadOnly) && !CharacterMovieHasStrokes(file.readAll()))
+            problems << QStringLiteral("%1: no stroke data for \"%2\", it shows whole").arg(movie, character);
+        if (DataFolder::isPlainName(reading))
+            required.push_back(one(QStringLiteral("DATA\\Sound\\pinyin\\%1.mp3").arg(reading), askedBy));
+        if (!DataFolder::isPlainName(word)) {
+            problems << QStringLiteral("%1: the word \"%2\" cannot name a picture").arg(path, word);
+            continue;
+        }
+        required.push_back(picture(QStringLiteral("XHZ"), word, askedBy));
     }
 }
 
@@ -213,7 +273,17 @@ QStringList TileLabels()
         // The games.
         QStringLiteral("重来"), QStringLiteral("说明"), QStringLiteral("开始"), QStringLiteral("上一题"),
         QStringLiteral("下一题"), QStringLiteral("看答案"), QStringLiteral("错词本"), QStringLiteral("再玩一次"),
+        // Characters, pictures and their practices.
+        QStringLiteral("选书"), QStringLiteral("记住"), QStringLiteral("上一组"), QStringLiteral("下一组"),
+        QStringLiteral("第1册"), QStringLiteral("第2册"), QStringLiteral("第3册"), QStringLiteral("第4册"),
+        QStringLiteral("听音"), QStringLiteral("看字"), QStringLiteral("中文"), QStringLiteral("英文"),
+        QStringLiteral("读中文"), QStringLiteral("读英文"), QStringLiteral("自动"),
     };
+}
+
+QList<int> CharacterBooks()
+{
+    return {1, 2, 3, 4};
 }
 
 std::vector<LessonFolder> LessonFolders()
@@ -263,6 +333,11 @@ std::vector<RequiredFile> FixedFiles()
     for (const QString &category : PictureCategories())
         files.push_back(one(QStringLiteral("Data\\XML\\%1.xml").arg(category), QStringLiteral("picture recognition")));
 
+    for (int book : CharacterBooks())
+        files.push_back(one(QStringLiteral("Data\\XML\\学汉字%1.xml").arg(book), QStringLiteral("characters")));
+    // The stroke data's licence ships with the movies made from it.
+    files.push_back(one(QStringLiteral("Data\\RES\\xhz\\ARPHICPL.TXT"), QStringLiteral("character movies")));
+
     for (const QString &label : TileLabels())
         files.push_back(one(QStringLiteral("Data\\Sound\\tiles\\%1.mp3").arg(label), QStringLiteral("menu button %1").arg(label)));
     for (const LessonFolder &lessons : LessonFolders())
@@ -292,6 +367,10 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\XML\\cyc.xml", "picture riddles"},
         {"Data\\XML\\ddpEnglish.xml", "matching pairs"},
         {"Data\\XML\\dhrz.xml", "matching seats"},
+        {"Data\\systxt\\CHZ.dat", "characters"},
+        {"Data\\systxt\\xhz.res", "character practice"},
+        {"Data\\DLL\\SYS2.Dll", "picture learning"},
+        {"Data\\DLL\\SYS4.Dll", "picture practice"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
@@ -336,6 +415,8 @@ CheckReport CheckContent(const DataFolder &data, const QString &manifest)
     addRiddleCatalogue(data, wanted, report.problems);
     addWordCatalogue(data, QStringLiteral("ddpEnglish"), QString(), wanted, report.problems);
     addWordCatalogue(data, QStringLiteral("dhrz"), QStringLiteral("Data\\sound\\dhrz"), wanted, report.problems);
+    for (int book : CharacterBooks())
+        addCharacterBook(data, book, wanted, report.problems);
 
     QSet<QString> seen;
     for (RequiredFile &file : wanted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct RequiredFile {
 
 // The picture-recognition categories, each a catalogue Data\XML\<name>.xml.
 QStringList PictureCategories();
+
+// The numbers of the character books, each a catalogue
+// Data\XML\学汉字<n>.xml with its movies in Data\RES\xhz\<n>.
+QList<int> CharacterBooks();
 
 // The captions of the menus' buttons, each said by the voice
 // Data\Sound\tiles\<caption>.mp3 when pressed.
@@ -47,6 +52,9 @@ struct CheckReport {
 // Everything the pack must hold: the fixed files, the manifest's movies
 // (when a manifest is given), what each picture catalogue names (its
 // pictures and its Chinese and English voices) and what each lesson
-// document names (its voices, pictures and tunes). Reads the catalogues and
-// the lessons from data.
+// document names (its voices, pictures and tunes), and what each character
+// book names (a movie, a reading voice and a word picture a character).
+// A character movie without strokes to write, an item without a value and
+// two characters of one group with the same reading are problems. Reads the
+// catalogues and the lessons from data.
 CheckReport CheckContent(const DataFolder &data, const QString &manifest = QString());

@@ -1,6 +1,7 @@
 // lumikid-content: builds the parts of the content pack that need more than
 // a copy, and checks a built pack for the files the program will ask for.
 
+#include "CharacterMovies.h"
 #include "ContentCheck.h"
 #include "ContentError.h"
 #include "LessonSource.h"
@@ -50,7 +51,8 @@ int usage()
              "       lumikid-content music SCORE OUT.wav\n"
              "       lumikid-content lessons SOURCE FOLDER [--voices DATAPATH] [--templates DIR]\n"
              "       lumikid-content speak-lessons SOURCE SOUNDFOLDER\n"
-             "       lumikid-content check-pinyin [CONTENTDIR] [--unihan FILE] [--polyphonic]\n";
+             "       lumikid-content check-pinyin [CONTENTDIR] [--unihan FILE] [--polyphonic]\n"
+             "       lumikid-content characters CATALOGUE STROKEDIR FOLDER --template FILE\n";
     return 2;
 }
 
@@ -235,6 +237,19 @@ int speakLessons(const QStringList &args)
     return 0;
 }
 
+// The character movies of a book: FOLDER/<n>.dat, written stroke by stroke
+// from the stroke data in STROKEDIR. Characters the data lacks are named.
+int characters(const QStringList &args)
+{
+    if (args.size() != 5 || args[3] != u"--template")
+        return usage();
+    const CharacterMoviesResult result = WriteCharacterMovies(args[0], args[1], args[4], args[2]);
+    for (const QString &character : result.withoutStrokes)
+        err() << "lumikid-content: " << args[0] << ": no stroke data for " << character << ", shown whole\n";
+    out() << result.written << " character movies in " << args[2] << "\n";
+    return 0;
+}
+
 // Every Mandarin syllable the content speaks, against Unihan's readings.
 int checkPinyin(const QStringList &args)
 {
@@ -300,6 +315,8 @@ int main(int argc, char **argv)
             return speakLessons(args);
         if (command == u"check-pinyin")
             return checkPinyin(args);
+        if (command == u"characters")
+            return characters(args);
     } catch (const ContentError &error) {
         err() << "lumikid-content: " << error.message() << "\n";
         return 1;
