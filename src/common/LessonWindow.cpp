@@ -169,7 +169,10 @@ void LessonWindow::Getrec(const QString &key)
         }
         ++current_;
     } else if (current_ < 0 || current_ >= count) {
-        return;  // the directory wrote no lesson of ours
+        // The directory wrote no lesson of ours: the one on show stays the
+        // current one, so that stepping goes on from it.
+        current_ = std::max(0, lbList->currentRow());
+        return;
     }
     lbList->setCurrentRow(current_);
     try {

@@ -98,9 +98,14 @@ void TfrmXGS_Prac::answeredWrong()
     PlayVoice(services, QStringLiteral("think%1").arg(services.random.draw(7)), QStringLiteral("bguse"));
 }
 
+// During the praise the position already points at the next question:
+// "next" shows it at once rather than skip it, "back" returns to the one
+// just answered.
 void TfrmXGS_Prac::step(int by)
 {
+    const bool nextOnItsWay = tim_chuti.isEnabled();
     tim_chuti.stop();
-    practice_.setPosition(practice_.position() + by);
+    if (!(nextOnItsWay && by > 0))
+        practice_.setPosition(practice_.position() + by);
     showQuestion();
 }

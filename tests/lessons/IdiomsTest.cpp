@@ -166,6 +166,26 @@ TEST_F(IdiomsTest, TheDirectoryJumpsToTheChosenLesson)
     EXPECT_EQ(bg(w)->calls.last(), "TCallFrame _root 0");
 }
 
+// A directory index outside the list changes nothing: the lesson on show
+// stays the current one, and stepping goes on from it.
+TEST_F(IdiomsTest, ADirectoryIndexOutsideTheListIsIgnored)
+{
+    Tfrmxcy *w = open();
+    bg(w)->send("btnnext");
+    for (const char *index : {"4", "-1"}) {
+        bg(w)->send("btnmulu");
+        AppWindow *directory = p.t.windows.foreground();
+        ProgramFixture::background(directory)->setByMovie("iListIndex", index);
+        ProgramFixture::background(directory)->send("Listindex");
+        ProgramFixture::deleteClosedWindows();
+        EXPECT_EQ(w->currentIndex(), 1) << index;
+        EXPECT_EQ(item(w)->path(), p.t.programDir() + "/Data/RES/cy/2.dat") << index;
+    }
+    bg(w)->send("btnnext");
+    EXPECT_EQ(w->currentIndex(), 2);
+    EXPECT_TRUE(p.t.dialogs.shown().isEmpty());
+}
+
 TEST_F(IdiomsTest, ClosingReturnsToTheMenuWithMusicAndASecondOpeningStartsAfresh)
 {
     p.t.state.MusicOn = 1;

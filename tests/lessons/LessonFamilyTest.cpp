@@ -136,6 +136,30 @@ TEST(LessonFamilyTest, SongsContinueAfterEachOtherAndWrapAround)
     EXPECT_EQ(ProgramFixture::background(w)->vars().value("str_biaoti"), "四");
 }
 
+// One movie that recites by itself; closing stops it and brings the
+// Chinese menu back; the window stays for the next time.
+TEST(LessonFamilyTest, TheThreeCharacterTextPlaysItsMovieUntilClosed)
+{
+    ProgramFixture p;
+    AppWindow *w = p.openFrom("Tfrmywtd", "btnszj");
+    ASSERT_EQ(w->className(), "Tfrmszj");
+    FakeMovie *bg = ProgramFixture::background(w);
+    EXPECT_EQ(bg->path(), p.t.programDir() + "/Data/systxt/SZJ.dat");
+    EXPECT_EQ(bg->calls.mid(bg->calls.indexOf("PutMovie " + bg->path()) + 1, 3),
+              QStringList({"SetVariable str_banquan=\u3000", "GotoFrame 0", "Play"}));
+    for (const char *ignored : {"btnprev", "btnnext", "btnplay", "btnmulu"})
+        bg->send(ignored);
+    EXPECT_EQ(p.t.windows.foreground(), w);
+    EXPECT_TRUE(p.t.dialogs.shown().isEmpty());
+    bg->send("btnexit");
+    ProgramFixture::deleteClosedWindows();
+    EXPECT_EQ(bg->path(), p.t.programDir() + "/Data/systxt/key.swf") << "the recital stops";
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(p.t.windows.find("Tfrmywtd")->isOffScreen());
+    EXPECT_EQ(p.openFrom("Tfrmywtd", "btnszj"), w);
+    EXPECT_EQ(bg->path(), p.t.programDir() + "/Data/systxt/SZJ.dat");
+}
+
 namespace {
 
 struct PoemPracticeTest : ::testing::Test {
@@ -177,6 +201,21 @@ TEST_F(PoemPracticeTest, AsksEveryQuestionAndPraisesBeforeTheNext)
     EXPECT_EQ(movie()->vars().value("txt_cur"), "2");
     movie()->send("btn_wrong");
     EXPECT_EQ(movie()->vars().value("txt_cur"), "2") << "a wrong answer keeps the question";
+}
+
+// "Next" while the praise plays shows the question that was on its way,
+// without skipping one; "back" returns to the one just answered.
+TEST_F(PoemPracticeTest, NextDuringThePraiseSkipsNoQuestion)
+{
+    openWith(5);
+    movie()->send("btnright");
+    movie()->send("btnnext");
+    EXPECT_EQ(movie()->vars().value("txt_cur"), "2");
+    p.t.clock.advance(1000);
+    EXPECT_EQ(movie()->vars().value("txt_cur"), "2") << "the pause is over";
+    movie()->send("btnright");
+    movie()->send("btnprev");
+    EXPECT_EQ(movie()->vars().value("txt_cur"), "2");
 }
 
 TEST_F(PoemPracticeTest, BothEndsAndTheWayBackToThePoem)

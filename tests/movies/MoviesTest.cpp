@@ -77,10 +77,19 @@ std::vector<MovieFile> manifestFiles()
     return files;
 }
 
-// The manifest's movies, the lesson documents, and the toolkit fixture.
+// Movies the content build writes from lesson sources ("@movie").
+std::vector<MovieFile> lessonMovies()
+{
+    return {{QStringLiteral("ThreeCharacterText"), dataFile(QStringLiteral("systxt/SZJ.dat"))}};
+}
+
+// The manifest's movies, the lesson movies and documents, and the toolkit
+// fixture.
 std::vector<MovieFile> movieFiles()
 {
     std::vector<MovieFile> files = manifestFiles();
+    for (MovieFile &movie : lessonMovies())
+        files.push_back(std::move(movie));
     for (MovieFile &lesson : lessonFiles())
         files.push_back(std::move(lesson));
     files.push_back({QStringLiteral("ToolkitFixture"), toolkitFixture});
@@ -361,6 +370,14 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCommands{"Letters", "systxt/XZM.txt", {"btnexcise", "btnexit"}}),
     [](const ::testing::TestParamInfo<MenuCommands> &info) { return std::string(info.param.movie); });
 
+// The lesson boards: a button for each command of their window.
+INSTANTIATE_TEST_SUITE_P(
+    LessonBoards, SectionMenuMovie,
+    ::testing::Values(MenuCommands{"Idioms", "DLL/SYS6.dll", {"btnexit", "btnprev", "btnnext", "btnplay", "btnmulu", "chkAuto"}},
+                      MenuCommands{"Poems", "DLL/SYS7.dll", {"btnexit", "btnprev", "btnnext", "btnplay", "btnmulu", "btnexcise"}},
+                      MenuCommands{"TongueTwisters", "systxt/RKL.txt", {"btnexit", "btnprev", "btnnext", "btnplay", "btnmulu"}}),
+    [](const ::testing::TestParamInfo<MenuCommands> &info) { return std::string(info.param.movie); });
+
 class Directory : public ::testing::Test, public MovieFixture {
 protected:
     // What the directory window does: the catalogue and picture folder in
@@ -496,6 +513,73 @@ TEST_F(Lesson, QuizAnswersAreMarkedAndTheRightOnesCounted)
     EXPECT_EQ(find("answer2")->property("mark").toString(), "");
     EXPECT_EQ(find("score")->property("value").toString(), "1");
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// The poem practice as its window drives it: the question and the answers
+// are read in turn; a wrong tile says so and goes grey, the right one says
+// so, and then no tile answers until the next question.
+class PoemPractice : public ::testing::Test, public MovieFixture {
+protected:
+    void ask(const char *key)
+    {
+        const std::pair<const char *, const char *> vars[] = {
+            {"Topic", "《咏鹅》是谁写的？"}, {"strkey", key}, {"stra", "李白"}, {"strb", "骆宾王"},
+            {"strc", "杜甫"}, {"strd", "孟浩然"}, {"txt_total", "60"}, {"txt_cur", "1"}};
+        for (const auto &[name, value] : vars)
+            movie->SetVariable(QString::fromUtf8(name), QString::fromUtf8(value));
+        movie->TCallFrame(QStringLiteral("_root"), 0);
+        movie->Play();
+        settle();
+    }
+};
+
+TEST_F(PoemPractice, ReadsTheQuestionAndItsAnswersAndJudgesATap)
+{
+    seeBuiltPack();
+    hearSounds();
+    open(dataFile("DLL/SYS8.dll"));
+    ask("b");
+    EXPECT_EQ(find("Topic")->property("text").toString(), QString::fromUtf8("《咏鹅》是谁写的？"));
+    EXPECT_EQ(find("txt_total")->property("value").toString(), "60");
+    EXPECT_EQ(heard(), QStringList(QString::fromUtf8("Data/Sound/gushi/《咏鹅》是谁写的？.mp3")));
+    playOn(5);
+    EXPECT_EQ(heard(), QStringList(QString::fromUtf8("Data/Sound/gushi/李白.mp3"))) << "then the first answer";
+    EXPECT_EQ(click(find("answer2")), QStringList("btn_wrong"));
+    EXPECT_EQ(find("answer2")->property("mark").toString(), "wrong");
+    EXPECT_EQ(click(find("answer2")), QStringList()) << "a wrong tile answers once";
+    EXPECT_EQ(click(find("answer1")), QStringList("btnright"));
+    EXPECT_EQ(find("answer1")->property("mark").toString(), "right");
+    EXPECT_EQ(click(find("answer0")), QStringList()) << "answered";
+    // The next question clears the marks; the key may be written in capitals.
+    ask(" D ");
+    EXPECT_EQ(find("answer2")->property("mark").toString(), "");
+    EXPECT_EQ(click(find("answer3")), QStringList("btnright"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// The Three-Character text: pinyin over each character, the title read
+// first, then the lines one after another; the pages turn with the reading
+// and with the buttons.
+TEST(ThreeCharacterText, ShowsPinyinOverTheCharactersAndReadsLineByLine)
+{
+    MovieFixture f;
+    f.seeBuiltPack();
+    f.hearSounds();
+    f.open(dataFile("systxt/SZJ.dat"));
+    const QStringList texts = f.shownTexts();
+    for (const char *text : {"人", "rén", "之", "zhī", "善", "shàn", "不", "bú", "1 / 3"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(f.heard(), QStringList("Data/Sound/lesson/szj/1_0.mp3"));
+    f.playOn(3);
+    EXPECT_EQ(f.heard(), QStringList("Data/Sound/lesson/szj/1_1.mp3"));
+    f.click(f.find("next"));
+    EXPECT_EQ(f.heard(), QStringList("Data/Sound/lesson/szj/1_17.mp3")) << "the second page reads from its first line";
+    EXPECT_TRUE(f.shownTexts().contains(QString::fromUtf8("惰"))) << "line 20, 师之惰";
+    EXPECT_FALSE(f.shownTexts().contains(QString::fromUtf8("初"))) << "line 1 is on the first page";
+    EXPECT_TRUE(f.shownTexts().contains("2 / 3"));
+    f.click(f.find("line2"));
+    EXPECT_EQ(f.heard(), QStringList("Data/Sound/lesson/szj/1_19.mp3")) << "a tap reads that line";
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << f.warnings().toStdString();
 }
 
 } // namespace

@@ -36,6 +36,12 @@ struct Pack {
         }
         for (int book : CharacterBooks())
             writeBook(book, {{"人", "rén"}, {"口", "kǒu"}, {"日", "rì"}, {"月", "yuè"}, {"山", "shān"}, {"水", "shuǐ"}});
+        // Lesson catalogues and spoken ones, empty: nothing to agree with.
+        for (const LessonFolder &lessons : LessonFolders())
+            if (!lessons.catalogue.isEmpty())
+                write(path(QStringLiteral("Data\\XML\\%1.xml").arg(lessons.catalogue)), "<xml/>");
+        for (const SpokenCatalogue &spoken : SpokenCatalogues())
+            write(path(QStringLiteral("Data\\XML\\%1.xml").arg(spoken.catalogue)), "<xml/>");
         touch(QStringLiteral("Data\\DLL\\DFS.dll"));
         for (const char *games : {"cyc", "ddpEnglish", "dhrz"})
             write(path(QStringLiteral("Data\\XML\\%1.xml").arg(QLatin1String(games))), "<xml/>\n");
@@ -170,6 +176,48 @@ TEST(ContentCheck, LessonDocumentsAskForTheFilesTheyName)
     EXPECT_EQ(report.missing.back().askedBy, QStringLiteral("sample quiz 2"));
     pack.remove(QStringLiteral("Data\\RES\\samples\\poem\\1.dat"));
     EXPECT_TRUE(QString::fromStdString(missingPaths(pack.check())).contains(QStringLiteral("Data\\RES\\samples\\poem\\1.dat")));
+}
+
+// The idioms' lessons are the idioms of their catalogue, one each, in its
+// order; the lesson movie names its voices like a lesson document.
+TEST(ContentCheck, LessonsMatchTheirCatalogueAndMoviesAskForTheirVoices)
+{
+    Pack pack;
+    auto lesson = [&](int n, const char *title) {
+        pack.write(pack.path(QStringLiteral("Data\\RES\\cy\\%1.dat").arg(n)),
+                   QStringLiteral("Scene { property var lesson: ({\"title\":{\"pinyin\":\"x\",\"text\":\"%1\"}}) }")
+                       .arg(QString::fromUtf8(title)).toUtf8());
+    };
+    pack.write(pack.path(QStringLiteral("Data\\XML\\学成语.xml")),
+               "<xml><list ChineseName=\"画蛇添足\"/><list ChineseName=\"守株待兔\"/></xml>");
+    lesson(1, "画蛇添足");
+    lesson(2, "守株待兔");
+    EXPECT_TRUE(pack.check().passed()) << pack.check().problems.join(u'\n').toStdString();
+    lesson(2, "亡羊补牢");
+    lesson(3, "守株待兔");
+    const QString problems = pack.check().problems.join(u'\n');
+    EXPECT_TRUE(problems.contains(QStringLiteral("Data\\RES\\cy: 3 lessons for the 2 items of 学成语"))) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("Data\\RES\\cy\\2.dat: the lesson \"亡羊补牢\" where 学成语 has \"守株待兔\"")));
+
+    pack.write(pack.path(QStringLiteral("Data\\systxt\\SZJ.dat")),
+               "Scene { property var lesson: ({\"lines\":[{\"voice\":\"Data/Sound/lesson/szj/1_1.mp3\"}]}) }");
+    EXPECT_EQ(missingPaths(pack.check()), "Data\\Sound\\lesson\\szj\\1_1.mp3");
+}
+
+// The poem practice reads its questions and answers: each needs its voice.
+TEST(ContentCheck, SpokenCataloguesAskForAVoiceForEachText)
+{
+    Pack pack;
+    pack.write(pack.path(QStringLiteral("Data\\XML\\学古诗练习.xml")),
+               QStringLiteral("<xml><list Topic=\"%1\" strkey=\"%2\" stra=\"%3\" strb=\"%4\"/></xml>")
+                   .arg(EncodeText(QStringLiteral("谁写的？")), EncodeText("a"), EncodeText(QStringLiteral("李白")),
+                        EncodeText(QStringLiteral("a/b")))
+                   .toUtf8());
+    pack.touch(QStringLiteral("Data\\Sound\\gushi\\李白.mp3"));
+    const CheckReport report = pack.check();
+    EXPECT_EQ(missingPaths(report), "Data\\Sound\\gushi\\谁写的？.mp3");
+    EXPECT_EQ(report.missing.front().askedBy, QStringLiteral("poem practice"));
+    EXPECT_TRUE(report.problems.join(u'\n').contains(QStringLiteral("\"a/b\" cannot name a voice")));
 }
 
 TEST(ContentCheck, FaultyCataloguesAreProblems)

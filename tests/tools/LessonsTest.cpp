@@ -79,7 +79,7 @@ TEST(Lessons, FaultsNameTheFileAndLine)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"title = 一\nsay = yī\n", "cy.txt: no \"@template KIND\" line"},
-        {"@template Movie\n\ntitle = 一\nsay = yī\n", "cy.txt: no lesson kind \"Movie\" (Narrated, Poem, Song, Steps, Quiz)"},
+        {"@template Movie\n\ntitle = 一\nsay = yī\n", "cy.txt: no lesson kind \"Movie\" (Narrated, Poem, Song, Steps, Quiz, Recital)"},
         {"@template Poem\n\ntitle = 一\nsay = yī\n@template Song\n", "cy.txt:5: @template must come before the first lesson"},
         {"@template Poem\n\nsay = yī\n", "cy.txt:3: \"say\" reads the field above it, and there is none"},
         {"@template Poem\n\ntitle = 一\nsay = yī\nsay = yī\n", "cy.txt:5: \"title\" on line 3 has its \"say\" already"},
@@ -115,6 +115,34 @@ TEST(Lessons, TheTemplateTakesTheDataOnceAsAnExpression)
               QByteArray("property var lesson: ({\"title\":\"a\\u2028b\\\"\"})\n"));
     for (const QByteArray &text : {QByteArray("no token"), QByteArray("LESSON_DATA LESSON_DATA")})
         EXPECT_THROW(FillTemplate(text, data, QStringLiteral("Poem.qml")), ContentError) << text.constData();
+}
+
+// The Three-Character text is one lesson written as its window's movie.
+TEST(Lessons, ASourceThatNamesAMovieWritesItsOneLessonThere)
+{
+    const SourceFile source("@template Recital\n@movie systxt/SZJ.dat\n\ntitle = 三字经\nsay = sān zì jīng\n"
+                            "line = 人之初，\nsay = rén zhī chū,\n");
+    const QString templates = source.dir.filePath(QStringLiteral("templates"));
+    QDir().mkpath(templates);
+    QFile recital(templates + QStringLiteral("/Recital.qml"));
+    ASSERT_TRUE(recital.open(QIODevice::WriteOnly));
+    recital.write("Item { property var lesson: (LESSON_DATA) }\n");
+    recital.close();
+    const QString movie = source.dir.filePath(QStringLiteral("Data/systxt/SZJ.dat"));
+    WriteLessonMovie(source.path, movie, templates, QStringLiteral("Data/Sound/lesson/szj"));
+    QFile written(movie);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\"kind\":\"Recital\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"pinyin\":\"rén zhī chū,\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"voice\":\"Data/Sound/lesson/szj/1_1.mp3\"")));
+    // Not a folder of lessons, and a folder's source is no movie.
+    EXPECT_THROW(WriteLessonDocuments(source.path, source.dir.filePath("RES"), templates, "Data/Sound/lesson/szj"), ContentError);
+    const SourceFile folder("@template Recital\n\ntitle = 一\nsay = yī\nline = 二\nsay = èr\n");
+    EXPECT_THROW(WriteLessonMovie(folder.path, movie, templates, "Data/Sound/lesson/szj"), ContentError);
+    const SourceFile two("@template Recital\n@movie systxt/SZJ.dat\n\ntitle = 一\nsay = yī\nline = 二\nsay = èr\n\n"
+                         "title = 三\nsay = sān\nline = 四\nsay = sì\n");
+    EXPECT_THROW(WriteLessonMovie(two.path, movie, templates, "Data/Sound/lesson/szj"), ContentError);
 }
 
 TEST(Lessons, DocumentsAreNumberedFromOneAndOldOnesGo)

@@ -127,21 +127,93 @@ void addCharacterBook(const DataFolder &data, int book, std::vector<RequiredFile
     }
 }
 
-// The files in Data that each lesson document of a folder names: its
-// voices, pictures and tunes, written into its data as "Data/...".
-void addLessons(const DataFolder &data, const LessonFolder &lessons, std::vector<RequiredFile> &required)
+// The files in Data that a lesson document names: its voices, pictures and
+// tunes, written into its data as "Data/...". False when it cannot be read.
+bool addNamedFiles(const DataFolder &data, const QString &document, const QString &askedBy,
+                   std::vector<RequiredFile> &required, QString *title = nullptr)
 {
     static const QRegularExpression named(QStringLiteral("\"(Data/[^\"]+\\.(?:mp3|wav|png|jpg|bmp))\""),
                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression titled(QStringLiteral("\"title\":\\{[^{}]*\"text\":\"([^\"]*)\""));
+    QFile file(data.resolve(document));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto it = named.globalMatch(text); it.hasNext();)
+        required.push_back(one(it.next().captured(1).replace(u'/', u'\\'), askedBy));
+    if (title)
+        *title = titled.match(text).captured(1);
+    return true;
+}
+
+// The names of a catalogue's items, as stored; empty when it cannot be read.
+QStringList catalogueNames(const DataFolder &data, const QString &catalogue, QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\%1.xml").arg(catalogue);
+    if (!data.exists(path))
+        return {};  // reported as a missing file
+    try {
+        CatalogueDocument document;
+        document.load(data.resolve(path));
+        return CatalogueValues(document, QStringLiteral("list"), QStringLiteral("ChineseName"), NameForm::Plain);
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return {};
+    }
+}
+
+// Each document of a lesson folder and what it names; a folder that serves
+// a catalogue must hold one lesson per item, titled with its name.
+void addLessons(const DataFolder &data, const LessonFolder &lessons, std::vector<RequiredFile> &required,
+                QStringList &problems)
+{
+    QStringList titles;
     for (int n = 1;; ++n) {
+        QString title;
         const QString document = QStringLiteral("Data\\RES\\%1\\%2.dat").arg(lessons.folder).arg(n);
-        QFile file(data.resolve(document));
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QString askedBy = QStringLiteral("%1 %2").arg(lessons.askedBy).arg(n);
-        const QString text = QString::fromUtf8(file.readAll());
-        for (auto it = named.globalMatch(text); it.hasNext();)
-            required.push_back(one(it.next().captured(1).replace(u'/', u'\\'), askedBy));
+        if (!addNamedFiles(data, document, QStringLiteral("%1 %2").arg(lessons.askedBy).arg(n), required, &title))
+            break;
+        titles << title;
+    }
+    if (lessons.catalogue.isEmpty())
+        return;
+    const QStringList names = catalogueNames(data, lessons.catalogue, problems);
+    if (names.isEmpty())
+        return;
+    if (titles.size() != names.size())
+        problems << QStringLiteral("Data\\RES\\%1: %2 lessons for the %3 items of %4")
+                        .arg(lessons.folder).arg(titles.size()).arg(names.size()).arg(lessons.catalogue);
+    for (qsizetype i = 0; i < std::min(titles.size(), names.size()); ++i)
+        if (titles[i] != names[i])
+            problems << QStringLiteral("Data\\RES\\%1\\%2.dat: the lesson \"%3\" where %4 has \"%5\"")
+                            .arg(lessons.folder).arg(i + 1).arg(titles[i], lessons.catalogue, names[i]);
+}
+
+// The voice of every text that a movie reads from a catalogue.
+void addSpokenCatalogue(const DataFolder &data, const SpokenCatalogue &spoken, std::vector<RequiredFile> &required,
+                        QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\%1.xml").arg(spoken.catalogue);
+    required.push_back(one(path, spoken.askedBy));
+    if (!data.exists(path))
+        return;
+    CatalogueDocument document;
+    try {
+        document.load(data.resolve(path));
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return;
+    }
+    for (const CatalogueItem &item : CatalogueItems(document, spoken.attributes)) {
+        for (const QString &attribute : spoken.attributes) {
+            const QString text = item.value(attribute);
+            if (text.trimmed().isEmpty())
+                continue;
+            if (!DataFolder::isPlainName(text))
+                problems << QStringLiteral("%1: \"%2\" cannot name a voice").arg(path, text);
+            else
+                required.push_back(one(QStringLiteral("%1\\%2.mp3").arg(spoken.voices, text), spoken.askedBy));
+        }
     }
 }
 
@@ -243,6 +315,8 @@ QStringList TileLabels()
         // The lesson boards.
         QStringLiteral("目录"), QStringLiteral("上一个"), QStringLiteral("下一个"), QStringLiteral("再听"),
         QStringLiteral("跟我读"), QStringLiteral("停一停"),
+        // The poem practice.
+        QStringLiteral("上一题"), QStringLiteral("下一题"),
         // The main menu.
         QStringLiteral("看图认物"), QStringLiteral("语文天地"), QStringLiteral("数学乐园"), QStringLiteral("英语广角"),
         QStringLiteral("益智训练营"), QStringLiteral("我是巧巧手"), QStringLiteral("知识大课堂"), QStringLiteral("唱儿歌"),
@@ -295,7 +369,23 @@ std::vector<LessonFolder> LessonFolders()
         {QStringLiteral("samples\\song"), QStringLiteral("sample song")},
         {QStringLiteral("samples\\steps"), QStringLiteral("sample steps")},
         {QStringLiteral("samples\\quiz"), QStringLiteral("sample quiz")},
+        {QStringLiteral("cy"), QStringLiteral("idiom"), QStringLiteral("学成语")},
+        {QStringLiteral("gushi"), QStringLiteral("poem"), QStringLiteral("学古诗")},
+        {QStringLiteral("rkl"), QStringLiteral("tongue twister"), QStringLiteral("绕口令")},
     };
+}
+
+std::vector<LessonMovie> LessonMovies()
+{
+    return {{QStringLiteral("Data\\systxt\\SZJ.dat"), QStringLiteral("Three-Character text")}};
+}
+
+std::vector<SpokenCatalogue> SpokenCatalogues()
+{
+    return {{QStringLiteral("学古诗练习"),
+             {QStringLiteral("Topic"), QStringLiteral("stra"), QStringLiteral("strb"), QStringLiteral("strc"), QStringLiteral("strd")},
+             QStringLiteral("Data\\Sound\\gushi"),
+             QStringLiteral("poem practice")}};
 }
 
 QStringList PictureCategories()
@@ -340,8 +430,13 @@ std::vector<RequiredFile> FixedFiles()
 
     for (const QString &label : TileLabels())
         files.push_back(one(QStringLiteral("Data\\Sound\\tiles\\%1.mp3").arg(label), QStringLiteral("menu button %1").arg(label)));
-    for (const LessonFolder &lessons : LessonFolders())
+    for (const LessonFolder &lessons : LessonFolders()) {
         files.push_back(one(QStringLiteral("Data\\RES\\%1\\1.dat").arg(lessons.folder), lessons.askedBy));
+        if (!lessons.catalogue.isEmpty())
+            files.push_back(one(QStringLiteral("Data\\XML\\%1.xml").arg(lessons.catalogue), lessons.askedBy));
+    }
+    for (const LessonMovie &movie : LessonMovies())
+        files.push_back(one(movie.path, movie.askedBy));
 
     // The movies of the windows that exist, by the names they load.
     const std::pair<const char *, const char *> movies[] = {
@@ -371,6 +466,10 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\systxt\\xhz.res", "character practice"},
         {"Data\\DLL\\SYS2.Dll", "picture learning"},
         {"Data\\DLL\\SYS4.Dll", "picture practice"},
+        {"Data\\DLL\\SYS6.dll", "idioms"},
+        {"Data\\DLL\\SYS7.dll", "classical poems"},
+        {"Data\\DLL\\SYS8.dll", "poem practice"},
+        {"Data\\systxt\\RKL.txt", "tongue twisters"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
@@ -411,12 +510,16 @@ CheckReport CheckContent(const DataFolder &data, const QString &manifest)
     for (const QString &category : PictureCategories())
         addPictureCatalogue(data, category, wanted, report.problems);
     for (const LessonFolder &lessons : LessonFolders())
-        addLessons(data, lessons, wanted);
+        addLessons(data, lessons, wanted, report.problems);
     addRiddleCatalogue(data, wanted, report.problems);
     addWordCatalogue(data, QStringLiteral("ddpEnglish"), QString(), wanted, report.problems);
     addWordCatalogue(data, QStringLiteral("dhrz"), QStringLiteral("Data\\sound\\dhrz"), wanted, report.problems);
     for (int book : CharacterBooks())
         addCharacterBook(data, book, wanted, report.problems);
+    for (const LessonMovie &movie : LessonMovies())
+        addNamedFiles(data, movie.path, movie.askedBy, wanted);
+    for (const SpokenCatalogue &spoken : SpokenCatalogues())
+        addSpokenCatalogue(data, spoken, wanted, report.problems);
 
     QSet<QString> seen;
     for (RequiredFile &file : wanted) {

@@ -30,8 +30,28 @@ QStringList TileLabels();
 struct LessonFolder {
     QString folder;  // "samples\quiz"
     QString askedBy;
+    // The catalogue whose items these lessons are, one each in its order
+    // (Data\XML\<catalogue>.xml, the lesson titles its names); empty: none.
+    QString catalogue;
 };
 std::vector<LessonFolder> LessonFolders();
+
+// Movies written from lesson sources ("@movie PATH"): a window's own movie.
+struct LessonMovie {
+    QString path;  // "Data\systxt\SZJ.dat"
+    QString askedBy;
+};
+std::vector<LessonMovie> LessonMovies();
+
+// Catalogues whose texts a movie reads aloud, each from the voice
+// <folder>\<text>.mp3.
+struct SpokenCatalogue {
+    QString catalogue;       // "学古诗练习"
+    QStringList attributes;  // the texts read
+    QString voices;          // "Data\Sound\gushi"
+    QString askedBy;
+};
+std::vector<SpokenCatalogue> SpokenCatalogues();
 
 // The files that windows ask for by fixed names: the shared sounds, the
 // tile voices, the picture catalogues, the first document of each lesson
@@ -51,10 +71,12 @@ struct CheckReport {
 
 // Everything the pack must hold: the fixed files, the manifest's movies
 // (when a manifest is given), what each picture catalogue names (its
-// pictures and its Chinese and English voices) and what each lesson
-// document names (its voices, pictures and tunes), and what each character
-// book names (a movie, a reading voice and a word picture a character).
-// A character movie without strokes to write, an item without a value and
-// two characters of one group with the same reading are problems. Reads the
-// catalogues and the lessons from data.
+// pictures and its Chinese and English voices), what each lesson document
+// and lesson movie names (its voices, pictures and tunes), the voices of the
+// spoken catalogues, and what each character book names (a movie, a reading
+// voice and a word picture a character). A character movie without strokes
+// to write, an item without a value, two characters of one group with the
+// same reading and a lesson folder whose titles are not its catalogue's
+// names, in order, are problems. Reads the catalogues and the lessons from
+// data.
 CheckReport CheckContent(const DataFolder &data, const QString &manifest = QString());

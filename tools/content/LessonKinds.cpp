@@ -10,8 +10,7 @@ const std::vector<LessonKind> &LessonKinds()
          {{QStringLiteral("title"), T::Spoken, true}, {QStringLiteral("emoji"), T::Emoji}, {QStringLiteral("picture"), T::Picture}},
          QStringLiteral("page"), QStringLiteral("pages"),
          {{QStringLiteral("emoji"), T::Emoji}, {QStringLiteral("picture"), T::Picture}}, 1, 40},
-        // Poems, tongue twisters, the Three-Character text: lines revealed
-        // and read one by one.
+        // Poems and tongue twisters: lines revealed and read one by one.
         {QStringLiteral("Poem"),
          {{QStringLiteral("title"), T::Spoken, true}, {QStringLiteral("author"), T::Spoken},
           {QStringLiteral("emoji"), T::Emoji}, {QStringLiteral("picture"), T::Picture}},
@@ -32,6 +31,11 @@ const std::vector<LessonKind> &LessonKinds()
          QStringLiteral("question"), QStringLiteral("questions"),
          {{QStringLiteral("emoji"), T::Emoji}, {QStringLiteral("picture"), T::Picture},
           {QStringLiteral("right"), T::Answer}, {QStringLiteral("wrong"), T::Answer}}, 1, 30},
+        // A text recited line by line, pinyin over each character, page
+        // after page: the Three-Character text, a window's own movie.
+        {QStringLiteral("Recital"),
+         {{QStringLiteral("title"), T::Spoken, true}, {QStringLiteral("emoji"), T::Emoji}},
+         QStringLiteral("line"), QStringLiteral("lines"), {}, 1, 120},
     };
     return kinds;
 }

@@ -30,9 +30,11 @@ LessonSource ReadLessonSource(const QString &fileName)
         if (line.startsWith(u'@')) {
             if (!source.lessons.empty())
                 fail(QStringLiteral("%1 must come before the first lesson").arg(line.section(u' ', 0, 0)));
-            if (line.section(u' ', 0, 0) != u"@template" || line.section(u' ', 1).trimmed().isEmpty())
-                fail(QStringLiteral("expected \"@template KIND\""));
-            source.templateName = line.section(u' ', 1).trimmed();
+            const QString header = line.section(u' ', 0, 0);
+            const QString value = line.section(u' ', 1).trimmed();
+            if ((header != u"@template" && header != u"@movie") || value.isEmpty())
+                fail(QStringLiteral("expected \"@template KIND\" or \"@movie PATH\""));
+            (header == u"@template" ? source.templateName : source.movie) = value;
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');

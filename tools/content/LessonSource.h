@@ -18,7 +18,9 @@
 // "say" gives the pinyin of the field above it (tone marks or numbers): the
 // voice that reads it. "@template KIND" (before the first lesson) names the
 // template, src/lessons/templates/KIND.qml; which fields each kind takes is
-// in LessonKinds.h. In values "\n" is a line break.
+// in LessonKinds.h. "@movie PATH" makes the source's one lesson a window's
+// own movie, Data/PATH (systxt/SZJ.dat), in place of RES/<folder>/1.dat.
+// In values "\n" is a line break.
 struct LessonField {
     int line = 0;
     QString name;
@@ -35,6 +37,7 @@ struct LessonBlock {
 struct LessonSource {
     QString file;
     QString templateName;
+    QString movie;  // "systxt/SZJ.dat", or empty
     std::vector<LessonBlock> lessons;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -258,22 +259,52 @@ QByteArray FillTemplate(const QByteArray &templateText, const QJsonObject &data,
     return QString(text).replace(Token, json).toUtf8();
 }
 
+namespace {
+
+QByteArray ReadTemplate(const LessonSource &source, const QString &templates, QString &templateName)
+{
+    templateName = templates + u'/' + source.templateName + QStringLiteral(".qml");
+    QFile templateFile(templateName);
+    if (!templateFile.open(QIODevice::ReadOnly))
+        throw ContentError(QStringLiteral("%1: cannot read the template %2: %3").arg(source.file, templateName, templateFile.errorString()));
+    return templateFile.readAll();
+}
+
+void WriteDocument(const QString &fileName, const QByteArray &text)
+{
+    QSaveFile out(fileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit())
+        throw ContentError(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
+}
+
+}  // namespace
+
 int WriteLessonDocuments(const QString &sourceFile, const QString &folder, const QString &templates, const QString &voices)
 {
     const LessonSource source = ReadLessonSource(sourceFile);
+    if (!source.movie.isEmpty())
+        throw ContentError(QStringLiteral("%1: its lesson is the movie %2 (write it with --movie)").arg(sourceFile, source.movie));
     const std::vector<BuiltLesson> lessons = BuildLessons(source, voices);
-    const QString templateName = templates + u'/' + source.templateName + QStringLiteral(".qml");
-    QFile templateFile(templateName);
-    if (!templateFile.open(QIODevice::ReadOnly))
-        throw ContentError(QStringLiteral("%1: cannot read the template %2: %3").arg(sourceFile, templateName, templateFile.errorString()));
-    const QByteArray templateText = templateFile.readAll();
+    QString templateName;
+    const QByteArray templateText = ReadTemplate(source, templates, templateName);
     QDir().mkpath(folder);
-    for (size_t i = 0; i < lessons.size(); ++i) {
-        QSaveFile out(QStringLiteral("%1/%2.dat").arg(folder).arg(i + 1));
-        if (!out.open(QIODevice::WriteOnly) || out.write(FillTemplate(templateText, lessons[i].data, templateName)) < 0 || !out.commit())
-            throw ContentError(QStringLiteral("cannot write %1: %2").arg(out.fileName(), out.errorString()));
-    }
+    for (size_t i = 0; i < lessons.size(); ++i)
+        WriteDocument(QStringLiteral("%1/%2.dat").arg(folder).arg(i + 1), FillTemplate(templateText, lessons[i].data, templateName));
     for (int n = int(lessons.size()) + 1; QFile::exists(QStringLiteral("%1/%2.dat").arg(folder).arg(n)); ++n)
         QFile::remove(QStringLiteral("%1/%2.dat").arg(folder).arg(n));
     return int(lessons.size());
+}
+
+void WriteLessonMovie(const QString &sourceFile, const QString &file, const QString &templates, const QString &voices)
+{
+    const LessonSource source = ReadLessonSource(sourceFile);
+    if (source.movie.isEmpty())
+        throw ContentError(QStringLiteral("%1: no \"@movie PATH\" line: its lessons go into a folder").arg(sourceFile));
+    const std::vector<BuiltLesson> lessons = BuildLessons(source, voices);
+    if (lessons.size() != 1)
+        throw ContentError(QStringLiteral("%1: a movie is one lesson, and there are %2").arg(sourceFile).arg(lessons.size()));
+    QString templateName;
+    const QByteArray templateText = ReadTemplate(source, templates, templateName);
+    QDir().mkpath(QFileInfo(file).path());
+    WriteDocument(file, FillTemplate(templateText, lessons.front().data, templateName));
 }

@@ -42,3 +42,7 @@ QByteArray FillTemplate(const QByteArray &templateText, const QJsonObject &data,
 // templates/<kind>.qml, and removes higher-numbered documents left from a
 // longer source. Returns the number of lessons.
 int WriteLessonDocuments(const QString &sourceFile, const QString &folder, const QString &templates, const QString &voices);
+
+// Writes the one lesson of a source that names a movie ("@movie PATH") to
+// file, from the template of its kind.
+void WriteLessonMovie(const QString &sourceFile, const QString &file, const QString &templates, const QString &voices);

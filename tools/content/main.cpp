@@ -49,7 +49,7 @@ int usage()
              "       lumikid-content speak-syllables LIST FOLDER\n"
              "       lumikid-content speak-catalogue CATALOGUE SOUNDFOLDER\n"
              "       lumikid-content music SCORE OUT.wav\n"
-             "       lumikid-content lessons SOURCE FOLDER [--voices DATAPATH] [--templates DIR]\n"
+             "       lumikid-content lessons SOURCE FOLDER|--movie FILE [--voices DATAPATH] [--templates DIR]\n"
              "       lumikid-content speak-lessons SOURCE SOUNDFOLDER\n"
              "       lumikid-content check-pinyin [CONTENTDIR] [--unihan FILE] [--polyphonic]\n"
              "       lumikid-content characters CATALOGUE STROKEDIR FOLDER --template FILE\n";
@@ -189,8 +189,9 @@ int music(const QStringList &args)
     return 0;
 }
 
-// Lesson documents: SOURCE's lessons into FOLDER/<n>.dat. Their voices are
-// named under DATAPATH, by default Data/Sound/lesson/<the source's name>.
+// Lesson documents: SOURCE's lessons into FOLDER/<n>.dat, or the one lesson
+// of a source that names a movie into FILE. Their voices are named under
+// DATAPATH, by default Data/Sound/lesson/<the source's name>.
 int lessons(const QStringList &args)
 {
     QString templates;
@@ -199,9 +200,12 @@ int lessons(const QStringList &args)
 #endif
     QStringList paths;
     QString voices;
+    QString movie;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == u"--voices" && i + 1 < args.size())
             voices = args[++i];
+        else if (args[i] == u"--movie" && i + 1 < args.size())
+            movie = args[++i];
         else if (args[i] == u"--templates" && i + 1 < args.size())
             templates = args[++i];
         else if (!args[i].startsWith(u'-'))
@@ -209,10 +213,15 @@ int lessons(const QStringList &args)
         else
             return usage();
     }
-    if (paths.size() != 2)
+    if (paths.size() != (movie.isEmpty() ? 2 : 1))
         return usage();
     if (voices.isEmpty())
         voices = QStringLiteral("Data/Sound/lesson/") + QFileInfo(paths[0]).completeBaseName();
+    if (!movie.isEmpty()) {
+        WriteLessonMovie(paths[0], movie, templates, voices);
+        out() << "the movie " << movie << "\n";
+        return 0;
+    }
     const int count = WriteLessonDocuments(paths[0], paths[1], templates, voices);
     out() << count << " lessons in " << paths[1] << "\n";
     return 0;
