@@ -25,6 +25,9 @@
 #include "menus/Tfrmywtd.h"
 #include "menus/Tfrmyygj.h"
 #include "menus/Tfrmyzxly.h"
+#include "words/TfrmABCChoise.h"
+#include "words/TfrmABCKeyboard.h"
+#include "words/Tfrmabcgame.h"
 
 namespace {
 
@@ -61,4 +64,7 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmszj"), maker<Tfrmszj>());
     windows.addMaker(QStringLiteral("Tfrmxpy"), maker<Tfrmxpy>());
     windows.addMaker(QStringLiteral("Tfrmxyb"), maker<Tfrmxyb>());
+    windows.addMaker(QStringLiteral("TfrmABCChoise"), maker<TfrmABCChoise>());
+    windows.addMaker(QStringLiteral("TfrmABCKeyboard"), maker<TfrmABCKeyboard>());
+    windows.addMaker(QStringLiteral("Tfrmabcgame"), maker<Tfrmabcgame>());
 }
