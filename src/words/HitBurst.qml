@@ -9,6 +9,7 @@ Item {
 
     StarBurst {
         id: burst
+        objectName: "burst"
         text: ""
         emoji: "💥"
         stars: 10

@@ -6,9 +6,9 @@
 #include "app/Windows.h"
 #include "common/EmojiIcon.h"
 #include "menus/Tfrmkxxzm.h"
+#include "words/PracticeBar.h"
 
 #include <QEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -21,8 +21,6 @@ constexpr int DesignSpacing = 96;
 
 const QString Style = QStringLiteral(R"(
 QWidget { font-family: "Noto Sans CJK SC"; }
-#pnlbottom { background: #525252; border-top: 2px dotted #ff0000; }
-QLabel#lblstate { color: #ffff00; font-size: 16px; font-weight: bold; background: transparent; }
 QPushButton {
     font-weight: bold; color: #ffffff; border: 3px solid #ffffff; text-align: center;
 }
@@ -55,11 +53,9 @@ TfrmABCChoise::TfrmABCChoise(Services &services) : AppWindow(services, QStringLi
     btn_keyboard = bigButton(QStringLiteral("btn_keyboard"), QStringLiteral("键盘练习"), QStringLiteral("⌨️"), this);
     btn_listen = bigButton(QStringLiteral("btn_listen"), QStringLiteral("听读音选字母"), QStringLiteral("👂"), this);
     btn_close = bigButton(QStringLiteral("btn_close"), QStringLiteral("返　回"), QStringLiteral("⬅️"), this);
-    pnlbottom = new QFrame(this);
-    pnlbottom->setObjectName(QStringLiteral("pnlbottom"));
-    lblstate = new QLabel(Resting, pnlbottom);
-    lblstate->setObjectName(QStringLiteral("lblstate"));
-    lblstate->setAlignment(Qt::AlignCenter);
+    pnlbottom = new PracticeBar(QStringLiteral("pnlbottom"), true, this);
+    lblstate = pnlbottom->lblstate;
+    lblstate->setText(Resting);
 
     connect(btn_keyboard, &QPushButton::clicked, this, &TfrmABCChoise::btn_keyboardClick);
     connect(btn_listen, &QPushButton::clicked, this, &TfrmABCChoise::btn_listenClick);
@@ -76,8 +72,7 @@ void TfrmABCChoise::FormCreate()
 void TfrmABCChoise::resizeEvent(QResizeEvent *event)
 {
     AppWindow::resizeEvent(event);
-    pnlbottom->setGeometry(0, height() - BarHeight, width(), BarHeight);
-    lblstate->setGeometry(0, 0, width(), BarHeight);
+    pnlbottom->placeInWindow(BarHeight);
 }
 
 void TfrmABCChoise::FormShow()

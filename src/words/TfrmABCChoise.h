@@ -3,7 +3,7 @@
 #include "app/AppWindow.h"
 #include "common/PaintedScene.h"
 
-class QFrame;
+class PracticeBar;
 class QLabel;
 class QPushButton;
 
@@ -20,7 +20,7 @@ public:
     QPushButton *btn_keyboard;
     QPushButton *btn_listen;
     QPushButton *btn_close;
-    QFrame *pnlbottom;
+    PracticeBar *pnlbottom;
     QLabel *lblstate;
 
     void btn_keyboardClick() { openExercise(QStringLiteral("TfrmABCKeyboard")); }

@@ -13,10 +13,10 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "words/FallingLetter.h"
+#include "words/PracticeBar.h"
 
 #include <QComboBox>
 #include <algorithm>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -33,33 +33,6 @@ const std::array<QColor, FallingLetterCount> LetterColours = {
     QColor(255, 0, 255), QColor(0, 255, 255),   QColor(255, 255, 255), QColor(128, 128, 255),
     QColor(128, 255, 0), QColor(255, 0, 0),     QColor(255, 255, 0),
 };
-
-const QString BarStyle = QStringLiteral(R"(
-#pnl_bottom {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6a6a6a, stop:0.08 #525252, stop:1 #3e3e3e);
-    border-top: 2px solid #8a8a8a;
-}
-QWidget { font-family: "Noto Sans CJK SC"; }
-QLabel#lblspeed { color: #ffffff; font-size: 15px; font-weight: bold; }
-QLabel#lblstate { color: #ffff00; font-size: 16px; font-weight: bold; }
-QRadioButton {
-    color: #3b4a5a; font-size: 14px; font-weight: bold; background: #e9ecef;
-    border: 2px solid #adb5bd; border-radius: 12px; padding: 0 4px;
-}
-QRadioButton::indicator { width: 0; height: 0; }
-QRadioButton:checked { background: #ffd43b; border-color: #ffffff; color: #5c3d00; }
-QRadioButton:hover { border-color: #ffffff; }
-QComboBox {
-    font-size: 14px; color: #3b4a5a; background: #ffffff; border: 2px solid #adb5bd;
-    border-radius: 8px; padding: 2px 8px;
-}
-QPushButton#btnreturn {
-    font-size: 17px; font-weight: bold; color: #5c3d00; background: #ffd43b;
-    border: 2px solid #ffffff; border-radius: 19px;
-}
-QPushButton#btnreturn:hover { background: #ffe066; }
-QPushButton#btnreturn:pressed { background: #fab005; }
-)");
 
 // The play area: the night sky that the letters fall over.
 class PlayArea : public QWidget {
@@ -103,10 +76,7 @@ TfrmABCKeyboard::TfrmABCKeyboard(Services &services)
 {
     setWindowTitle(QStringLiteral("键盘练习"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setBlackBackground();
 
     pnlabc = new PlayArea(this);
     pnlabc->setObjectName(QStringLiteral("pnlabc"));
@@ -142,14 +112,9 @@ TfrmABCKeyboard::~TfrmABCKeyboard()
 
 void TfrmABCKeyboard::buildBar()
 {
-    pnl_bottom = new QFrame(this);
-    pnl_bottom->setObjectName(QStringLiteral("pnl_bottom"));
-    pnl_bottom->setStyleSheet(BarStyle);
-
-    lblstate = new QLabel(Hint, pnl_bottom);
-    lblstate->setObjectName(QStringLiteral("lblstate"));
-    lblstate->setAlignment(Qt::AlignCenter);
-    lblstate->setWordWrap(true);
+    pnl_bottom = new PracticeBar(QStringLiteral("pnl_bottom"), false, this);
+    lblstate = pnl_bottom->lblstate;
+    lblstate->setText(Hint);
     auto *caption = new QLabel(QStringLiteral("速度选择："), pnl_bottom);
     caption->setObjectName(QStringLiteral("lblspeed"));
     caption->setGeometry(1, 16, 85, 25);
@@ -167,11 +132,7 @@ void TfrmABCKeyboard::buildBar()
     cmb_timer->setCurrentIndex(2);
     cmb_timer->setCursor(Qt::PointingHandCursor);
 
-    btnreturn = new QPushButton(QStringLiteral("返回"), pnl_bottom);
-    btnreturn->setObjectName(QStringLiteral("btnreturn"));
-    btnreturn->setIcon(EmojiIcon(QStringLiteral("⬅️"), 40));
-    btnreturn->setIconSize(QSize(20, 20));
-    btnreturn->setCursor(Qt::PointingHandCursor);
+    btnreturn = pnl_bottom->addButton(QStringLiteral("btnreturn"), QStringLiteral("返回"), QStringLiteral("⬅️"));
 
     lbltotal = counterLabel(QStringLiteral("lbltotal"), pnl_bottom);
     lblright = counterLabel(QStringLiteral("lblright"), pnl_bottom);
@@ -187,8 +148,11 @@ void TfrmABCKeyboard::buildBar()
 // Always the whole screen, whatever the screen mode.
 void TfrmABCKeyboard::FormCreate()
 {
-    for (Movie *effect : {flashword, flashword2, flashword3})
+    // Loaded and stopped now, so that the first hit does not wait for it.
+    for (Movie *effect : {flashword, flashword2, flashword3}) {
         effect->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\lose.txt")));
+        effect->Stop();
+    }
     setGeometry(0, 0, services.screen.width(), services.screen.height());
     Timer1.setInterval(TypingSpeedLevel(DefaultSpeedLevel).tickMs);
     CheckSoundLibrary(services);
@@ -198,7 +162,7 @@ void TfrmABCKeyboard::resizeEvent(QResizeEvent *event)
 {
     AppWindow::resizeEvent(event);
     pnlabc->setGeometry(0, 0, width(), height() - BarHeight);
-    pnl_bottom->setGeometry(0, height() - BarHeight, width(), BarHeight);
+    pnl_bottom->placeInWindow(BarHeight);
     placeBarControls();
 }
 

@@ -10,8 +10,8 @@
 class FallingLetter;
 class KeyPreview;
 class Movie;
+class PracticeBar;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -33,7 +33,7 @@ public:
     Movie *flashword2;
     Movie *flashword3;
 
-    QFrame *pnl_bottom;
+    PracticeBar *pnl_bottom;
     QRadioButton *rb1;
     QRadioButton *rb2;
     QRadioButton *rb3;

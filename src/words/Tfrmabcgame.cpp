@@ -4,7 +4,6 @@
 #include "app/ScreenModes.h"
 #include "app/Voice.h"
 #include "app/Windows.h"
-#include "common/EmojiIcon.h"
 #include "media/Movie.h"
 #include "media/SoundEngine.h"
 #include "menus/Tfrmkxxzm.h"
@@ -12,8 +11,8 @@
 #include "platform/Random.h"
 #include "words/LetterCard.h"
 #include "words/LetterQuestion.h"
+#include "words/PracticeBar.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -28,32 +27,6 @@ const QString Hint = QStringLiteral("根据对应的发音，用鼠标选择相�
 
 const QColor BadgeColours[Tfrmabcgame::Columns] = {QColor(0xf0, 0x3e, 0x3e), QColor(0x1c, 0x7e, 0xd6),
                                                    QColor(0x2f, 0x9e, 0x44), QColor(0xae, 0x3e, 0xc9)};
-
-const QString BarStyle = QStringLiteral(R"(
-#pnlbottom { background: #525252; border-top: 2px dotted #ff0000; }
-QWidget { font-family: "Noto Sans CJK SC"; }
-QLabel#lblstate { color: #ffff00; font-size: 16px; font-weight: bold; }
-QPushButton {
-    font-size: 16px; font-weight: bold; color: #5c3d00; background: #ffd43b;
-    border: 2px solid #ffffff; border-radius: 19px; padding: 0 12px;
-}
-QPushButton:hover { background: #ffe066; }
-QPushButton:pressed { background: #fab005; }
-QPushButton#btnagain { color: #ffffff; background: #4dabf7; }
-QPushButton#btnagain:hover { background: #74c0fc; }
-QPushButton#btnagain:pressed { background: #339af0; }
-)");
-
-QPushButton *barButton(const QString &name, const QString &text, const QString &emoji, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setIcon(EmojiIcon(emoji, 40));
-    button->setIconSize(QSize(20, 20));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 } // namespace
 
@@ -83,14 +56,12 @@ Tfrmabcgame::Tfrmabcgame(Services &services)
     flashword->hide();
 
     // The bar over the columns, which sink behind it.
-    pnlbottom = new QFrame(this);
-    pnlbottom->setObjectName(QStringLiteral("pnlbottom"));
-    pnlbottom->setStyleSheet(BarStyle);
-    lblstate = new QLabel(Hint, pnlbottom);
-    lblstate->setObjectName(QStringLiteral("lblstate"));
-    lblstate->setAlignment(Qt::AlignCenter);
-    btnagain = barButton(QStringLiteral("btnagain"), QStringLiteral("再听一次"), QStringLiteral("🔊"), pnlbottom);
-    btnreturn = barButton(QStringLiteral("btnreturn"), QStringLiteral("返　回"), QStringLiteral("⬅️"), pnlbottom);
+    pnlbottom = new PracticeBar(QStringLiteral("pnlbottom"), true, this);
+    lblstate = pnlbottom->lblstate;
+    lblstate->setText(Hint);
+    btnagain = pnlbottom->addButton(QStringLiteral("btnagain"), QStringLiteral("再听一次"), QStringLiteral("🔊"));
+    btnagain->setProperty("tone", QStringLiteral("blue"));
+    btnreturn = pnlbottom->addButton(QStringLiteral("btnreturn"), QStringLiteral("返　回"), QStringLiteral("⬅️"));
     connect(btnagain, &QPushButton::clicked, this, &Tfrmabcgame::btnagainClick);
     connect(btnreturn, &QPushButton::clicked, this, &Tfrmabcgame::btnreturnClick);
 
@@ -110,6 +81,7 @@ void Tfrmabcgame::FormCreate()
 {
     ApplyScreenMode(*this, services.state, services.screen);
     flashword->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\lose.txt")));
+    flashword->Stop();  // loaded now, so that the first catch does not wait for it
 }
 
 int Tfrmabcgame::pictureSide() const
@@ -121,8 +93,7 @@ int Tfrmabcgame::pictureSide() const
 void Tfrmabcgame::resizeEvent(QResizeEvent *event)
 {
     AppWindow::resizeEvent(event);
-    pnlbottom->setGeometry(0, height() - BarHeight, width(), BarHeight);
-    lblstate->setGeometry(0, 0, width(), BarHeight);
+    pnlbottom->placeInWindow(BarHeight);
     btnreturn->setGeometry(width() - 25 - 110, (BarHeight - 38) / 2, 110, 38);
     btnagain->setGeometry(25, (BarHeight - 38) / 2, 130, 38);
     layOutColumns(width());

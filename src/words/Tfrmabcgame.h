@@ -11,7 +11,7 @@
 class LetterBadge;
 class LetterPicture;
 class Movie;
-class QFrame;
+class PracticeBar;
 class QLabel;
 class QPushButton;
 struct LetterQuestion;
@@ -31,7 +31,7 @@ public:
     std::array<LetterPicture *, Columns> img{};
     std::array<LetterBadge *, Columns> lbl{};
     Movie *flashword;
-    QFrame *pnlbottom;
+    PracticeBar *pnlbottom;
     QLabel *lblstate;
     QPushButton *btnagain;
     QPushButton *btnreturn;

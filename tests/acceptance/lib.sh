@@ -11,6 +11,9 @@
 #   ask COMMAND                  prints its answer without the ok line; an
 #                                error answer fails the test
 #   expect ANSWER PATTERN WHAT   the answer has a line matching the grep pattern
+#   field ANSWER NAME COLUMN     a column (1-based) of a named line of a
+#                                widgets answer: 3 text, 4 visible, 6 place,
+#                                7 tag, 8 value
 set -euo pipefail
 lumikid=$1
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
@@ -80,4 +83,8 @@ ask() {
 
 expect() {
   grep -qE -- "$2" <<< "$1" || fail "$3 (no line like '$2')"
+}
+
+field() {
+  awk -F'\t' -v name="$2" -v column="$3" '$1 == name { print $column }' <<< "$1"
 }

@@ -3,7 +3,6 @@
 # menu, the letters menu, its practice button, the listening button.
 source "$(dirname "$0")/lib.sh"
 
-field() { awk -F'\t' -v name="$2" -v column="$3" '$1 == name { print $column }' <<< "$1"; }
 # The column (a to d) whose letter carries the mark of the spoken one.
 spoken_column() { awk -F'\t' '$1 ~ /^lbl[a-d]$/ && $7 == 1 { print substr($1, 4) }' <<< "$1"; }
 other_column() { awk -F'\t' '$1 ~ /^lbl[a-d]$/ && $7 == 0 { print substr($1, 4); exit }' <<< "$1"; }

@@ -3,8 +3,6 @@
 # letters menu, its practice button, the keyboard button of the chooser.
 source "$(dirname "$0")/lib.sh"
 
-# The value of a column (1-based) of a named child in a widgets answer.
-field() { awk -F'\t' -v name="$2" -v column="$3" '$1 == name { print $column }' <<< "$1"; }
 # The letters in view (top edge below -50) in a widgets answer, in order.
 letters_in_view() {
   awk -F'\t' '$1 ~ /^lbl[0-9]+$/ && $3 != "" { split($6, place, /[, x]/); if (place[2] > -50) printf "%s", $3 }' <<< "$1"

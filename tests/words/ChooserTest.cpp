@@ -2,6 +2,8 @@
 #include "media/SoundEngine.h"
 #include "words/TfrmABCChoise.h"
 
+#include "words/PracticeBar.h"
+
 #include "LettersFixture.h"
 #include "SoundFixtures.h"
 

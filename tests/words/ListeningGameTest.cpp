@@ -2,9 +2,10 @@
 #include "words/LetterQuestion.h"
 #include "words/Tfrmabcgame.h"
 
+#include "words/PracticeBar.h"
+
 #include "LettersFixture.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QSet>
 #include <gtest/gtest.h>
