@@ -168,6 +168,10 @@ TEST_F(ListeningGameTest, AQuestionMissedWhenTheFourthPictureReachesTheBarCounts
     EXPECT_LT(w->img[3]->y(), 50);
     p.t.clock.advance(100);
     EXPECT_EQ(w->counters().wrong, 1);
+    // Already past the bar (the window grew shorter): missed at once.
+    w->img[3]->move(w->img[3]->x(), bar + 3);
+    p.t.clock.advance(10);
+    EXPECT_EQ(w->counters().wrong, 2);
 }
 
 TEST_F(ListeningGameTest, ClosingWithAPauseRunningSilencesTheGameForGood)
