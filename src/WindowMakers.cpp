@@ -37,6 +37,9 @@
 #include "games/Tfrmjzw.h"
 #include "games/Tfrmqqb.h"
 #include "games/Tfrmzbt.h"
+#include "words/TfrmABCChoise.h"
+#include "words/TfrmABCKeyboard.h"
+#include "words/Tfrmabcgame.h"
 
 namespace {
 
@@ -85,4 +88,7 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmhanzilianxi"), maker<Tfrmhanzilianxi>());
     windows.addMaker(QStringLiteral("Tfrmktrwall"), maker<Tfrmktrwall>());
     windows.addMaker(QStringLiteral("Tfrmktrw_lianxi"), maker<Tfrmktrw_lianxi>());
+    windows.addMaker(QStringLiteral("TfrmABCChoise"), maker<TfrmABCChoise>());
+    windows.addMaker(QStringLiteral("TfrmABCKeyboard"), maker<TfrmABCKeyboard>());
+    windows.addMaker(QStringLiteral("Tfrmabcgame"), maker<Tfrmabcgame>());
 }

@@ -68,6 +68,14 @@ void AppWindow::bringBack()
     moveOnScreen(*this);
 }
 
+void AppWindow::setBlackBackground()
+{
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+}
+
 void AppWindow::closeEvent(QCloseEvent *event)
 {
     CloseAction action = freeOnClose_ ? CloseAction::Free : CloseAction::Hide;

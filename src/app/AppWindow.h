@@ -60,6 +60,10 @@ protected:
     // action starts as Free or Hide, by how the window was made.
     virtual void FormClose(CloseAction &action) { Q_UNUSED(action); }
 
+    // Black behind whatever the window draws, as the windows of the
+    // program were.
+    void setBlackBackground();
+
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -12,10 +12,7 @@ ModuleWindow::ModuleWindow(Services &services, const QString &className, const Q
 {
     setWindowTitle(caption);
     resize(designClient);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setBlackBackground();
     makeBackgroundMovie();
 }
 

@@ -27,6 +27,9 @@ public:
     virtual bool IsPlaying() const = 0;
     // -1: the movie's own background colour; otherwise 0xRRGGBB.
     virtual void PutBackgroundColor(int color) = 0;
+    // A movie laid over the window's own drawing: where it draws nothing,
+    // what lies beneath shows through.
+    virtual void PutTransparent(bool transparent) = 0;
     // The names the host has set since the movie was loaded, in order.
     virtual QStringList hostVariableNames() const = 0;
     // The file last put into the control, as the host named it.

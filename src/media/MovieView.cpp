@@ -230,6 +230,12 @@ void MovieView::PutBackgroundColor(int color)
     view_->setClearColor(color < 0 ? QColor(Qt::black) : QColor(QRgb(color)));
 }
 
+void MovieView::PutTransparent(bool transparent)
+{
+    view_->setAttribute(Qt::WA_AlwaysStackOnTop, transparent);
+    view_->setClearColor(transparent ? QColor(Qt::transparent) : QColor(Qt::black));
+}
+
 Movie *MovieViewFactory::create(QWidget *parent)
 {
     return new MovieView(engine_, parent);

@@ -31,6 +31,7 @@ public:
     void Stop() override;
     bool IsPlaying() const override;
     void PutBackgroundColor(int color) override;
+    void PutTransparent(bool transparent) override;
     QStringList hostVariableNames() const override { return hostVariables_; }
     QString loadedPath() const override { return path_; }
     void setVariableAsMovie(const QString &name, const QString &value) override;

@@ -17,7 +17,7 @@ Scene {
         ["🐟", "fish"], ["🍇", "grapes"], ["🐴", "horse"], ["🍦", "ice cream"], ["🧃", "juice"],
         ["🪁", "kite"], ["🦁", "lion"], ["🐵", "monkey"], ["👃", "nose"], ["🍊", "orange"],
         ["🐷", "pig"], ["👸", "queen"], ["🐰", "rabbit"], ["☀️", "sun"], ["🐯", "tiger"],
-        ["☂️", "umbrella"], ["🎻", "violin"], ["🐳", "whale"], ["🩻", "x-ray"], ["🪀", "yo-yo"],
+        ["☂️", "umbrella"], ["🚐", "van"], ["🐳", "whale"], ["🦊", "fox"], ["🪀", "yo-yo"],
         ["🦓", "zebra"]
     ]
     property int current: 0

@@ -6,10 +6,7 @@
 Tfrmbg::Tfrmbg(Services &services) : AppWindow(services, QStringLiteral("Tfrmbg"))
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setBlackBackground();
     setEnabled(false);
     setWindowOpacity(150 / 255.0);
 }

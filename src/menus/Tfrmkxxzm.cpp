@@ -40,3 +40,16 @@ void Tfrmkxxzm::FormClose(CloseAction &action)
     ModuleMusic::closed(services);
     action = CloseAction::Free;
 }
+
+void Tfrmkxxzm::practiceClosed()
+{
+    bringBack();
+    Flashbg->GotoFrame(0);
+    Flashbg->Stop();
+}
+
+void Tfrmkxxzm::practiceClosed(Services &services)
+{
+    if (auto *menu = qobject_cast<Tfrmkxxzm *>(services.windows.findShown(QStringLiteral("Tfrmkxxzm"))))
+        menu->practiceClosed();
+}

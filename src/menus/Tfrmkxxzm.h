@@ -8,6 +8,12 @@ class Tfrmkxxzm : public SectionMenu {
 public:
     explicit Tfrmkxxzm(Services &services);
 
+    // A practice opened from here closed: the menu comes back where it was
+    // and its movie rests on its first frame.
+    void practiceClosed();
+    // The same for the letters menu shown last, when there is one.
+    static void practiceClosed(Services &services);
+
 protected:
     void FormCreate() override;
     void FormShow() override;

@@ -10,6 +10,7 @@
 #include "platform/Screen.h"
 #include "platform/Shell.h"
 #include "app/BackgroundMusic.h"
+#include "app/SoundLibrary.h"
 #include "media/SoundEngine.h"
 
 #include <QCoreApplication>
@@ -118,10 +119,7 @@ void TfrmMain::sendProfileToMovie()
 
 void TfrmMain::checkSoundLibrary()
 {
-    if (!SoundEngine::librariesUsable())
-        services.dialogs.message(nullptr, QStringLiteral("播放声音的库文件版本不合适!"), QStringLiteral("Error"),
-                                 MessageIcon::Error);
-    services.sound.init(44100);
+    CheckSoundLibrary(services);
 }
 
 void TfrmMain::startBackgroundMusic()

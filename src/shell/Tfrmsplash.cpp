@@ -17,10 +17,7 @@ Tfrmsplash::Tfrmsplash(Services &services) : AppWindow(services, QStringLiteral(
 {
     setWindowTitle(QStringLiteral("欢迎使用本软件"));
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setAutoFillBackground(true);
+    setBlackBackground();
     resize(DesignClient);
     movie_ = services.movies.create(this);
     movie_->setObjectName(QStringLiteral("Flashbg"));

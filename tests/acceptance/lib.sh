@@ -5,6 +5,15 @@
 #   answer N                     the N-th answer (one a command), without its ok line
 #   expect_line N PATTERN WHAT   the N-th answer has a line matching the grep pattern
 #   fail WHAT
+# or, where the next command depends on what the program drew (a letter that
+# happens to fall, the card that was spoken), one command at a time:
+#   start_lumikid                the program in the background
+#   ask COMMAND                  prints its answer without the ok line; an
+#                                error answer fails the test
+#   expect ANSWER PATTERN WHAT   the answer has a line matching the grep pattern
+#   field ANSWER NAME COLUMN     a column (1-based) of a named line of a
+#                                widgets answer: 3 text, 4 visible, 6 place,
+#                                7 tag, 8 value
 set -euo pipefail
 lumikid=$1
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
@@ -43,4 +52,39 @@ expect_line() {
 
 expect_no_errors() {
   if grep -q '^error' "$work/out"; then fail "a command was refused: $(grep '^error' "$work/out" | head -1)"; fi
+}
+
+start_lumikid() {
+  coproc LUMIKID { exec timeout 120 "$lumikid" --automation --virtual-clock --data "$work/Data" "$@" 2> "$work/err"; }
+  : > "$work/out"
+  local line
+  IFS= read -r -t 60 line <&"${LUMIKID[0]}" && [[ $line == ready ]] ||
+    fail "the program did not start ($(tail -3 "$work/err"))"
+}
+
+# Runs in $(...): the transcript goes to $work/out, and a failure goes out on
+# stderr, because stdout is the caller's value.
+ask() {
+  local line answer=""
+  printf '%s\n' "$1" >&"${LUMIKID[1]}"
+  printf '> %s\n' "$1" >> "$work/out"
+  while IFS= read -r -t 60 line <&"${LUMIKID[0]}"; do
+    printf '%s\n' "$line" >> "$work/out"
+    if [[ $line == ok ]]; then
+      printf '%s' "$answer"
+      return 0
+    fi
+    [[ $line == error* ]] && { fail "$1: $line" >&2; exit 1; }
+    answer+="$line"$'\n'
+  done
+  fail "$1: no answer ($(tail -3 "$work/err"))" >&2
+  exit 1
+}
+
+expect() {
+  grep -qE -- "$2" <<< "$1" || fail "$3 (no line like '$2')"
+}
+
+field() {
+  awk -F'\t' -v name="$2" -v column="$3" '$1 == name { print $column }' <<< "$1"
 }

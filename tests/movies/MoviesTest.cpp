@@ -219,6 +219,29 @@ TEST_F(Toolkit, PiecesPlayTheirEffectsAndCountersFollowTheHost)
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 
+class HitEffect : public ::testing::Test, public MovieFixture {};
+
+// Laid over a window's own drawing, the effect shows nothing but its burst:
+// it bursts when the host plays it, and stops itself when the burst is over.
+TEST_F(HitEffect, BurstsWhenPlayedAndStopsByItselfSeeThroughMeanwhile)
+{
+    open(dataFile("systxt/lose.txt"), QSize(178, 152));
+    movie->PutTransparent(true);
+    movie->Stop();
+    settle();
+    EXPECT_EQ(qAlpha(surface->grabFramebuffer().pixel(5, 5)), 0) << "see-through while it rests";
+    QQuickItem *burst = find("burst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FALSE(burst->isVisible());
+    movie->Play();
+    settle();
+    EXPECT_TRUE(burst->isVisible());
+    EXPECT_TRUE(movie->IsPlaying());
+    QMetaObject::invokeMethod(burst, "done");
+    EXPECT_FALSE(movie->IsPlaying()) << "so the next hit may take it";
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
 class MainMenu : public ::testing::Test, public MovieFixture {
 protected:
     // What the main window sets before it calls frame 1.

@@ -48,6 +48,11 @@ void FakeMovie::PutBackgroundColor(int color)
     calls.append(QStringLiteral("PutBackgroundColor %1").arg(color));
 }
 
+void FakeMovie::PutTransparent(bool transparent)
+{
+    calls.append(QStringLiteral("PutTransparent %1").arg(int(transparent)));
+}
+
 Movie *FakeMovieFactory::create(QWidget *parent)
 {
     auto *movie = new FakeMovie(parent);

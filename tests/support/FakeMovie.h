@@ -8,7 +8,8 @@
 
 // Records every movie call in order ("PutMovie <path>", "SetVariable a=b",
 // "TCallFrame _root 0", "GotoFrame 3", "Play", "Stop",
-// "PutBackgroundColor -1") and sends commands as a movie would.
+// "PutBackgroundColor -1", "PutTransparent 1") and sends commands as a movie
+// would.
 class FakeMovie : public Movie {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
     void Stop() override;
     bool IsPlaying() const override { return playing_; }
     void PutBackgroundColor(int color) override;
+    void PutTransparent(bool transparent) override;
     QStringList hostVariableNames() const override { return hostSet_; }
     QString loadedPath() const override { return path_; }
     void setVariableAsMovie(const QString &name, const QString &value) override { vars_[name] = value; }

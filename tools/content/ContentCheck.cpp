@@ -420,6 +420,12 @@ std::vector<RequiredFile> FixedFiles()
     for (char letter = 'a'; letter <= 'z'; ++letter)
         files.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(QChar(letter)), QStringLiteral("letter voices")));
 
+    const QString letters = QStringLiteral("letters corner");
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        files.push_back(one(QStringLiteral("Data\\picture\\abc\\%1.png").arg(QChar(letter)), letters));
+    files.push_back(one(QStringLiteral("DATA\\Sound\\bguse\\ding.mp3"), letters));
+    files.push_back(one(QStringLiteral("DATA\\Sound\\abc\\typing.mp3"), letters));
+
     for (const QString &category : PictureCategories())
         files.push_back(one(QStringLiteral("Data\\XML\\%1.xml").arg(category), QStringLiteral("picture recognition")));
 
@@ -470,6 +476,7 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\DLL\\SYS7.dll", "classical poems"},
         {"Data\\DLL\\SYS8.dll", "poem practice"},
         {"Data\\systxt\\RKL.txt", "tongue twisters"},
+        {"Data\\systxt\\lose.txt", "typing practice and listening game"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
