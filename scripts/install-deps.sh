@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-color-emoji
   espeak-ng lame sox libsox-fmt-mp3 unicode-data bzip2
   xvfb xauth imagemagick
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -11,6 +11,28 @@ DataFolder::DataFolder(const QString &programDir, const QString &dataDir)
 {
 }
 
+DataFolder DataFolder::ofProgram(const QString &programDir, const QString &installedData)
+{
+    const QDir program(programDir);
+    if (QFileInfo(program.filePath(QStringLiteral("Data"))).isDir())
+        return DataFolder(programDir);
+    const QString installed = program.filePath(installedData);
+    if (!QFileInfo(installed).isDir())
+        return DataFolder(programDir);
+    DataFolder data(programDir, installed);
+    data.installed_ = true;
+    return data;
+}
+
+QString DataFolder::installedDataPath()
+{
+#ifdef LUMIKID_INSTALLED_DATA
+    return QStringLiteral(LUMIKID_INSTALLED_DATA);
+#else
+    return QStringLiteral("../share/lumikid/Data");
+#endif
+}
+
 bool DataFolder::isPlainName(const QString &name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')

@@ -14,6 +14,18 @@ public:
     // (tests and the automation mode, so that they never write into it).
     DataFolder(const QString &programDir, const QString &dataDir);
 
+    // The Data tree of the program in programDir: the Data folder beside it
+    // when there is one (the build folder, a copy carried on a stick),
+    // otherwise the installed pack at installedData, a path relative to
+    // programDir (share/lumikid/Data next to bin/..). The installed pack is
+    // shared by every user of the machine and is never written into.
+    static DataFolder ofProgram(const QString &programDir, const QString &installedData = installedDataPath());
+
+    // Where `cmake --install` puts the pack, relative to the program.
+    static QString installedDataPath();
+
+    bool isInstalled() const { return installed_; }
+
     QString programDir() const { return programDir_; }
 
     // The real path of a path relative to the program folder. Components
@@ -48,5 +60,6 @@ private:
 
     QString programDir_;
     QString dataDir_;  // empty: programDir_/Data
+    bool installed_ = false;
     mutable QHash<QString, Listing> listings_;
 };

@@ -25,7 +25,10 @@ bool canWriteIn(const QString &dir)
 QString settingsFilePath(const DataFolder &data, const QString &configDir)
 {
     const QString bundled = data.resolve(QStringLiteral("Data\\self\\Set.ini"));
-    return chooseSettingsFile(bundled, canWriteIn(QFileInfo(bundled).path()), configDir);
+    // The installed pack belongs to every user of the machine: even where
+    // it could be written (run as root), the child's settings stay hers.
+    const bool ownFolder = !data.isInstalled() && canWriteIn(QFileInfo(bundled).path());
+    return chooseSettingsFile(bundled, ownFolder, configDir);
 }
 
 QString chooseSettingsFile(const QString &bundled, bool bundledFolderWritable, const QString &configDir)

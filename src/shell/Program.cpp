@@ -78,7 +78,7 @@ void exitWhenPainted(QWidget &window)
 
 Program::Program(const QString &programDir, const ProgramOptions &options, void (*addWindows)(Windows &))
     : options_(options), clock_(makeClock(options)), dialogs_(makeDialogs(options)),
-      data_(options.dataDir.isEmpty() ? DataFolder(programDir) : DataFolder(programDir, options.dataDir)),
+      data_(options.dataDir.isEmpty() ? DataFolder::ofProgram(programDir) : DataFolder(programDir, options.dataDir)),
       engine_(data_), movies_(engine_), settings_(settingsFilePath(data_)),
       services_{screen_, *clock_, *dialogs_, random_, movies_, sound_, data_, shell_, state_, settings_, windows_}
 {

@@ -83,6 +83,42 @@ TEST(DataFolderTest, AnotherDataFolderStandsInForTheProgramsOwn)
     EXPECT_EQ(t.data.shortName(own), "Data/XML/a.xml");
 }
 
+TEST(DataFolderTest, FindsDataBesideTheProgramOrElseTheInstalledPack)
+{
+    TestServices t;
+    const QString bin = t.programDir() + "/bin";
+    QDir().mkpath(bin);
+    const QString shared = t.writeFile("share/lumikid/Data/XML/a.xml", "installed");
+
+    const DataFolder installed = DataFolder::ofProgram(bin, "../share/lumikid/Data");
+    EXPECT_TRUE(installed.isInstalled());
+    EXPECT_EQ(installed.resolve("DATA\\xml\\A.xml"), shared);
+    EXPECT_EQ(installed.shortName(shared), "Data/XML/a.xml");
+
+    // A Data folder beside the program (the build folder) comes first.
+    const QString own = t.writeFile("bin/Data/XML/a.xml", "own");
+    const DataFolder beside = DataFolder::ofProgram(bin, "../share/lumikid/Data");
+    EXPECT_FALSE(beside.isInstalled());
+    EXPECT_EQ(beside.resolve("Data\\XML\\a.xml"), own);
+
+    // Neither: Data beside the program, as a portable folder would have it.
+    const DataFolder none = DataFolder::ofProgram(t.programDir(), "../share/lumikid/Data");
+    EXPECT_FALSE(none.isInstalled());
+    EXPECT_EQ(none.resolve("Data\\XML\\a.xml"), t.programDir() + "/Data/XML/a.xml");
+}
+
+TEST(SettingsLocationTest, NeverWritesIntoTheInstalledPackEvenWhereItCould)
+{
+    TestServices t;
+    QDir().mkpath(t.programDir() + "/bin");
+    QDir().mkpath(t.programDir() + "/share/lumikid/Data/self");  // writable, as it is for root
+    const DataFolder installed = DataFolder::ofProgram(t.programDir() + "/bin", "../share/lumikid/Data");
+    ASSERT_TRUE(installed.isInstalled());
+    const QString config = t.programDir() + "/config";
+    EXPECT_EQ(settingsFilePath(installed, config), config + "/Set.ini");
+    EXPECT_TRUE(QDir(t.programDir() + "/share/lumikid/Data/self").isEmpty());
+}
+
 TEST(SettingsLocationTest, UsesDataSelfWhenWritable)
 {
     TestServices t;
