@@ -86,8 +86,12 @@ void Tfrmhanzilianxi::FormShow()
     Flashbg->setFocus();
 }
 
+// Not while the next question is on its way: the wrong-answer popup due
+// then names the answer of the question that was asked.
 void Tfrmhanzilianxi::switchKind(CharacterQuestionKind kind)
 {
+    if (Timer1.isEnabled())
+        return;
     kind_ = kind;
     newQuestion();
     Flashbg->TCallFrame(Root, 0);

@@ -346,6 +346,8 @@ TEST_F(CharactersTest, PracticeCountsAnswersAndShowsTheRightAnswerAfterAWrongOne
     p.t.dialogs.takeShown();
     movie->send("btn_click", "0");
     EXPECT_EQ(vars({"txttotal", "txtright"}), QStringList({"3", "2"}));
+    movie->send("chkyin");  // a switch during the pause would change the answer the popup names
+    EXPECT_EQ(practice->kind(), CharacterQuestionKind::Character);
     p.t.clock.advance(1499);
     EXPECT_TRUE(p.t.dialogs.shown().isEmpty());
     p.t.clock.advance(1);

@@ -694,7 +694,7 @@ TEST_F(CharacterMovie, WithoutStrokeDataTheCharacterShowsWhole)
 
 namespace {
 
-class LessonMovie : public ::testing::Test, public MovieFixture {
+class LessonWindowMovie : public ::testing::Test, public MovieFixture {
 protected:
     QStringList arguments;
     void recordArguments()
@@ -707,7 +707,7 @@ protected:
 
 } // namespace
 
-TEST_F(LessonMovie, TheCharacterBoardShowsTheCharacterAndChoosesBooks)
+TEST_F(LessonWindowMovie, TheCharacterBoardShowsTheCharacterAndChoosesBooks)
 {
     seeBuiltPack();
     open(dataFile("systxt/CHZ.dat"));
@@ -744,7 +744,7 @@ TEST_F(LessonMovie, TheCharacterBoardShowsTheCharacterAndChoosesBooks)
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 
-TEST_F(LessonMovie, TheCharacterPracticeSaysTheReadingAndTellsRightFromWrong)
+TEST_F(LessonWindowMovie, TheCharacterPracticeSaysTheReadingAndTellsRightFromWrong)
 {
     seeBuiltPack();
     hearSounds();
@@ -777,7 +777,7 @@ TEST_F(LessonMovie, TheCharacterPracticeSaysTheReadingAndTellsRightFromWrong)
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 
-TEST_F(LessonMovie, ThePicturePracticeTellsTheHostAfterItsFeedback)
+TEST_F(LessonWindowMovie, ThePicturePracticeTellsTheHostAfterItsFeedback)
 {
     seeBuiltPack();
     open(dataFile("DLL/SYS4.Dll"));
