@@ -16,7 +16,8 @@ Scene {
     // What is being read: -2 the title, -1 the author, then the lines.
     property int step: -2
     property int shown: 0  // lines on the scroll
-    readonly property real lineHeight: 66
+    // Four lines, a quatrain, fit the page whole; longer poems scroll.
+    readonly property real lineHeight: 62
 
     Narrator {
         id: narrator
@@ -99,7 +100,7 @@ Scene {
 
             Text {
                 objectName: "title"
-                x: 30; y: 30; width: parent.width - 60
+                x: 30; y: 24; width: parent.width - 60
                 text: root.lesson.title ? root.lesson.title.text : ""
                 color: root.step === -2 ? "#d9480f" : Theme.ink
                 font.family: Theme.textFont
@@ -110,7 +111,7 @@ Scene {
                 horizontalAlignment: Text.AlignHCenter
             }
             Text {
-                x: 30; y: 84; width: parent.width - 60
+                x: 30; y: 74; width: parent.width - 60
                 visible: !!root.lesson.author
                 text: root.lesson.author ? root.lesson.author.text : ""
                 color: root.step === -1 ? "#d9480f" : "#8d5524"
@@ -122,7 +123,7 @@ Scene {
             // The lines, the one being read kept in sight.
             Flickable {
                 id: page
-                x: 30; y: 118; width: parent.width - 60; height: 232
+                x: 30; y: 104; width: parent.width - 60; height: 4 * root.lineHeight
                 clip: true
                 interactive: false
                 contentHeight: column.height
