@@ -15,6 +15,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int ItemMovieEdge = 20;
 const QString Root = QStringLiteral("_root");
@@ -137,7 +139,8 @@ void LessonWindow::lbListClick()
     maximiser_->place(*itemMovie_, setup_.itemBounds);
     if (isMaximised())
         maximiser_->btnnotfull->raise();
-    itemMovie_->setFocus();
+    if (setup_.focusItemOnSelect)
+        itemMovie_->setFocus();
     itemMovie_->PutMovie(services.data.resolve(lessonFolder() + QStringLiteral("\\%1.dat").arg(index + 1)));
     current_ = index;
     lessonShown(index, lessonName(index));

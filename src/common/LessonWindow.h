@@ -38,6 +38,7 @@ struct LessonWindowSetup {
     StepMessages messages;
     QString returnTo;         // the window brought back on close
     bool itemCommands = true; // the item movie's commands go to the window's table
+    bool focusItemOnSelect = true; // a selection gives the new lesson the focus
 };
 
 // A window that plays a series of lessons, one movie each, listed in a

@@ -9,6 +9,7 @@ LessonBoard {
     titleEmoji: "🐉"
     accent: "#f59f00"
     theme: "meadow"
+    directory: true
 
     property bool following: false
 
@@ -21,14 +22,6 @@ LessonBoard {
         label: board.following ? "停一停" : "跟我读"
         color: "#69db7c"
         onClicked: board.following = !board.following
-    }
-    PictureButton {
-        x: 658; y: 0; width: 64; height: 76
-        shape: "round"
-        command: "btnmulu"
-        emoji: "📚"
-        label: "目录"
-        color: "#9775fa"
     }
 
     Repeater {
@@ -66,11 +59,5 @@ LessonBoard {
         }
     }
 
-    Row {
-        x: 566; y: 376
-        spacing: 9
-        PictureButton { width: 75; height: 92; command: "btnprev"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
-        PictureButton { width: 75; height: 92; command: "btnplay"; emoji: "🔁"; label: "再听"; color: Theme.tile(3) }
-        PictureButton { width: 75; height: 92; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
-    }
+    LessonSteps { x: 566; y: 376 }
 }

@@ -15,6 +15,8 @@ Tfrmzsdkt::Tfrmzsdkt(Services &services)
                        .first = QStringLiteral("当前已经是第一个学习内容了！"),
                        .last = QStringLiteral("已经是最后一个学习内容！\r\r你可以通过［目录］按钮进行内容之间的快速浏览与学习！")},
           .returnTo = QStringLiteral("TfrmMain"),
+          // The topic starts without taking the keyboard from the window.
+          .focusItemOnSelect = false,
       })
 {
 }

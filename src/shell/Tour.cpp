@@ -48,6 +48,12 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
         services.state.PictureCategory = QStringLiteral("颜色形状");
         services.state.PictureChapter = QStringLiteral("颜色·形状篇");
     }
+    // What a menu would hand over, so that the category and song windows
+    // show a lesson too.
+    if (services.state.LessonCategory.isEmpty())
+        services.state.LessonCategory = QStringLiteral("童话故事");
+    if (services.state.SongListName.isEmpty())
+        services.state.SongListName = QStringLiteral("中文儿歌");
     for (AppWindow *window : services.windows.all()) {
         const bool wasVisible = window->isVisible();
         window->showWindow();

@@ -130,10 +130,18 @@ TEST(LessonFamilyTest, SongsContinueAfterEachOtherAndWrapAround)
     ProgramFixture::background(w)->send("chkNotAuto");
     send("return");
     EXPECT_EQ(w->currentIndex(), 0);
+    Movie *before = w->itemMovie();
+    ProgramFixture::background(w)->send("chkAuto");
+    EXPECT_NE(w->itemMovie(), before) << "the song starts again";
+    EXPECT_EQ(w->currentIndex(), 0);
+    send("return");
+    EXPECT_EQ(w->currentIndex(), 1) << "and the next one follows again";
     ProgramFixture::background(w)->send("chktong");
     EXPECT_EQ(p.t.state.SongListName, "童谣");
     EXPECT_EQ(ProgramFixture::fake(w->itemMovie())->path(), p.t.programDir() + "/Data/RES/Music/TongYao/1.dat");
     EXPECT_EQ(ProgramFixture::background(w)->vars().value("str_biaoti"), "四");
+    ProgramFixture::background(w)->send("btnmulu");
+    EXPECT_EQ(p.t.state.DirectoryTitle, "童谣") << "the directory shows the list on show";
 }
 
 // One movie that recites by itself; closing stops it and brings the

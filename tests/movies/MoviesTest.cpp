@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -485,6 +486,71 @@ protected:
         open(dataFile(QStringLiteral("RES/samples/%1/%2.dat").arg(QLatin1String(kind)).arg(n)));
     }
 };
+
+// A song reads its words line by line, then plays its tune with the lines
+// lit, and says "return" to its window once it has been praised.
+TEST_F(Lesson, ASongReadsItsWordsThenSingsThemAndSaysItHasPlayed)
+{
+    hearSounds();
+    openSample("song", 1);
+    QStringList played = heard();
+    for (int voice = 0; voice < 10 && !played.contains(QStringLiteral("Data/Sound/tunes/星星.mp3")); ++voice) {
+        playOn(8);
+        played << heard();
+    }
+    QStringList expected;
+    for (int k = 0; k <= 6; ++k)
+        expected << QStringLiteral("Data/Sound/lesson/samples/song/1_%1.mp3").arg(k);
+    expected << QStringLiteral("Data/Sound/tunes/星星.mp3");
+    EXPECT_EQ(played, expected) << "the title, the six lines, then the tune";
+    EXPECT_EQ(movie->rootItem()->property("phase").toString(), "singing");
+    EXPECT_EQ(movie->rootItem()->property("current").toInt(), 0);
+    // The tune's sound ends the song; a tune this long is decoded on the
+    // decoder's thread as it plays, so the test lets that thread catch up.
+    for (int i = 0; i < 800 && movie->rootItem()->property("phase").toString() == "singing"; ++i) {
+        playOn(0.5);
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(movie->rootItem()->property("phase").toString(), "done");
+    EXPECT_TRUE(commands.isEmpty()) << "not before the praise";
+    QMetaObject::invokeMethod(find(QStringLiteral("praise")), "done");
+    EXPECT_EQ(commands, QStringList("return"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// A song heard again from its start says nothing when an old praise ends.
+TEST_F(Lesson, ASongStartedAgainDoesNotSayItHasPlayed)
+{
+    openSample("song", 2);
+    QMetaObject::invokeMethod(movie->rootItem(), "finish");
+    click(find(QStringLiteral("restart")));
+    QMetaObject::invokeMethod(find(QStringLiteral("praise")), "done");
+    EXPECT_TRUE(commands.isEmpty());
+    EXPECT_EQ(movie->rootItem()->property("phase").toString(), "title");
+}
+
+// Every generated lesson loads cleanly in the smallest lesson area and
+// maximised on a large screen.
+class LessonDocuments : public ::testing::Test, public MovieFixture {};
+
+TEST_F(LessonDocuments, EachLoadsCleanlyInALessonAreaAndMaximised)
+{
+    seeBuiltPack();
+    QStringList documents;
+    QDirIterator found(dataFile(QStringLiteral("RES")), {QStringLiteral("*.dat")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        documents << found.next();
+    documents.sort();
+    EXPECT_GE(documents.size(), 90);
+    for (const QString &document : std::as_const(documents)) {
+        for (const QSize area : {QSize(456, 342), QSize(1920, 1080)}) {
+            open(document, area);
+            EXPECT_NE(movie->rootItem(), nullptr) << document.toStdString();
+        }
+        EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << document.toStdString() << "\n" << warnings().toStdString();
+        WarningCatcher::warnings().clear();
+    }
+}
 
 // The pages turn with the buttons, not past either end, and the text shown
 // is the page's.

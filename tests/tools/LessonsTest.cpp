@@ -75,12 +75,34 @@ TEST(Lessons, SongsTimeTheirLinesToATuneOrChantThem)
     EXPECT_FALSE(lessons[1].data.contains(QStringLiteral("sound")));
 }
 
+TEST(Lessons, EnglishLessonsReadTheirOwnWordsOrTheirSay)
+{
+    const SourceFile source("@template Quiz\n@language en\n\n"
+                            "title = Colours\nquestion = Which one is red?\\n哪个是红色？\nsay = Which one is red?\n"
+                            "right = 🟥\nsay = red\nwrong = 🟨\nwrong = three\n");
+    const std::vector<BuiltLesson> lessons = source.build();
+    ASSERT_EQ(lessons.size(), 1u);
+    const std::vector<LessonVoice> &voices = lessons[0].voices;
+    ASSERT_EQ(voices.size(), 4u);
+    EXPECT_EQ(voices[0].numbered, QStringLiteral("Colours"));
+    EXPECT_EQ(voices[1].numbered, QStringLiteral("Which one is red?")) << "the Chinese meaning is shown, not read";
+    EXPECT_EQ(voices[2].numbered, QStringLiteral("red"));
+    EXPECT_EQ(voices[3].numbered, QStringLiteral("three")) << "a word answer says itself; a picture without a say does not";
+    const QJsonObject question = lessons[0].data[QStringLiteral("questions")][0].toObject();
+    EXPECT_EQ(question[QStringLiteral("text")].toString(), QStringLiteral("Which one is red?\n哪个是红色？"));
+    EXPECT_FALSE(question.contains(QStringLiteral("pinyin")));
+    EXPECT_EQ(question[QStringLiteral("answers")][1][QStringLiteral("emoji")].toString(), QStringLiteral("🟨"));
+    EXPECT_FALSE(question[QStringLiteral("answers")][1].toObject().contains(QStringLiteral("voice")));
+}
+
 TEST(Lessons, FaultsNameTheFileAndLine)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"title = 一\nsay = yī\n", "cy.txt: no \"@template KIND\" line"},
         {"@template Movie\n\ntitle = 一\nsay = yī\n", "cy.txt: no lesson kind \"Movie\" (Narrated, Poem, Song, Steps, Quiz, Recital)"},
         {"@template Poem\n\ntitle = 一\nsay = yī\n@template Song\n", "cy.txt:5: @template must come before the first lesson"},
+        {"@template Poem\n@language fr\n", "cy.txt:2: expected \"@template KIND\", \"@movie PATH\" or \"@language cmn|en\""},
+        {"@template Narrated\n@language en\n\ntitle = 🍎\npage = a\n", "cy.txt:4: \"title\" has no English to read"},
         {"@template Poem\n\nsay = yī\n", "cy.txt:3: \"say\" reads the field above it, and there is none"},
         {"@template Poem\n\ntitle = 一\nsay = yī\nsay = yī\n", "cy.txt:5: \"title\" on line 3 has its \"say\" already"},
         {"@template Poem\n\ntitle = 一\nline = 二\nsay = èr\n", "cy.txt:3: \"title\" needs a \"say\" line below it"},

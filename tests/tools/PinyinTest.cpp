@@ -80,6 +80,8 @@ TEST(Pinyin, TheContentFolderIsCheckedWhereverItSpeaks)
     write(QStringLiteral("voices/b.syllables.txt"), "háng zhuó\n");
     write(QStringLiteral("catalogues/sub/c.txt"), "@root xml\n\nChineseName = 行\nPingYin = xìng\n");
     write(QStringLiteral("lessons/d.txt"), "@template Poem\n\ntitle = 爸\nsay = bà\nline = 行\nsay = xing3\n");
+    // English lessons speak no pinyin, whatever Chinese they show.
+    write(QStringLiteral("lessons/e.txt"), "@template Poem\n@language en\n\ntitle = Hi 行\nline = Go\nsay = go\n");
     const PinyinReport report = CheckContentPinyin(readings(), dir.path());
     EXPECT_EQ(report.problems.join(u'\n').replace(dir.path(), QStringLiteral("C")).toStdString(),
               "C/voices/a.cmn.txt:3: \"zzz1\" is not a Mandarin syllable\n"

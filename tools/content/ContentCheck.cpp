@@ -317,6 +317,8 @@ QStringList TileLabels()
         QStringLiteral("跟我读"), QStringLiteral("停一停"),
         // The poem practice.
         QStringLiteral("上一题"), QStringLiteral("下一题"),
+        // The song board.
+        QStringLiteral("中文儿歌"), QStringLiteral("童谣"), QStringLiteral("听一首"), QStringLiteral("连着听"),
         // The main menu.
         QStringLiteral("看图认物"), QStringLiteral("语文天地"), QStringLiteral("数学乐园"), QStringLiteral("英语广角"),
         QStringLiteral("益智训练营"), QStringLiteral("我是巧巧手"), QStringLiteral("知识大课堂"), QStringLiteral("唱儿歌"),
@@ -372,6 +374,26 @@ std::vector<LessonFolder> LessonFolders()
         {QStringLiteral("cy"), QStringLiteral("idiom"), QStringLiteral("学成语")},
         {QStringLiteral("gushi"), QStringLiteral("poem"), QStringLiteral("学古诗")},
         {QStringLiteral("rkl"), QStringLiteral("tongue twister"), QStringLiteral("绕口令")},
+        // The knowledge classroom, the category lessons and the songs.
+        {QStringLiteral("baike"), QStringLiteral("knowledge classroom"), QStringLiteral("知识大课堂")},
+        {QStringLiteral("dzg"), QStringLiteral("category lessons 弟子规"), QStringLiteral("弟子规")},
+        {QStringLiteral("ywyx"), QStringLiteral("category lessons 语文游戏"), QStringLiteral("语文游戏")},
+        {QStringLiteral("tonghua"), QStringLiteral("category lessons 童话故事"), QStringLiteral("童话故事")},
+        {QStringLiteral("cstory"), QStringLiteral("category lessons 寓言故事"), QStringLiteral("寓言故事")},
+        {QStringLiteral("estory"), QStringLiteral("category lessons 英语故事"), QStringLiteral("英语故事")},
+        {QStringLiteral("kllx"), QStringLiteral("category lessons 快乐连线"), QStringLiteral("快乐连线")},
+        {QStringLiteral("bzyzb"), QStringLiteral("category lessons 布置与装扮"), QStringLiteral("布置与装扮")},
+        {QStringLiteral("qwts"), QStringLiteral("category lessons 趣味填色"), QStringLiteral("趣味填色")},
+        {QStringLiteral("gwxzz"), QStringLiteral("category lessons 跟我学折纸"), QStringLiteral("跟我学折纸")},
+        {QStringLiteral("qssky"), QStringLiteral("category lessons 轻松说口语"), QStringLiteral("轻松说口语")},
+        {QStringLiteral("qwyx"), QStringLiteral("category lessons 趣味游戏"), QStringLiteral("趣味游戏")},
+        {QStringLiteral("sxyx"), QStringLiteral("category lessons 数学游戏"), QStringLiteral("数学游戏")},
+        {QStringLiteral("sxjt"), QStringLiteral("category lessons 数学讲堂"), QStringLiteral("数学讲堂")},
+        {QStringLiteral("txtd"), QStringLiteral("category lessons 图形天地"), QStringLiteral("图形天地")},
+        {QStringLiteral("kjyfw"), QStringLiteral("category lessons 空间与方位"), QStringLiteral("空间与方位")},
+        {QStringLiteral("Music\\CHsong"), QStringLiteral("songs 中文儿歌"), QStringLiteral("中文儿歌")},
+        {QStringLiteral("Music\\essong"), QStringLiteral("songs 英文儿歌"), QStringLiteral("英文儿歌")},
+        {QStringLiteral("Music\\TongYao"), QStringLiteral("songs 童谣"), QStringLiteral("童谣")},
     };
 }
 
@@ -477,6 +499,9 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\DLL\\SYS8.dll", "poem practice"},
         {"Data\\systxt\\RKL.txt", "tongue twisters"},
         {"Data\\systxt\\lose.txt", "typing practice and listening game"},
+        {"Data\\systxt\\KNOW.dat", "knowledge classroom"},
+        {"Data\\systxt\\DHTY.txt", "category lessons"},
+        {"Data\\systxt\\ZHCT.dat", "songs"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));

@@ -26,7 +26,8 @@ QList<int> CharacterBooks();
 // Data\Sound\tiles\<caption>.mp3 when pressed.
 QStringList TileLabels();
 
-// The folders of generated lesson documents, Data\RES\<folder>\<n>.dat.
+// The folders of generated lesson documents, Data\RES\<folder>\<n>.dat,
+// and the catalogue that lists them, one item a document in order.
 struct LessonFolder {
     QString folder;  // "samples\quiz"
     QString askedBy;
@@ -65,7 +66,7 @@ std::vector<RequiredFile> ManifestFiles(const QString &manifest);
 struct CheckReport {
     std::vector<RequiredFile> required;  // all, each path once, in order
     std::vector<RequiredFile> missing;
-    QStringList problems;  // unreadable catalogues and items that lack a value
+    QStringList problems;  // unreadable catalogues, items that lack a value, lists that miss lessons
     bool passed() const { return missing.empty() && problems.empty(); }
 };
 

@@ -32,9 +32,14 @@ LessonSource ReadLessonSource(const QString &fileName)
                 fail(QStringLiteral("%1 must come before the first lesson").arg(line.section(u' ', 0, 0)));
             const QString header = line.section(u' ', 0, 0);
             const QString value = line.section(u' ', 1).trimmed();
-            if ((header != u"@template" && header != u"@movie") || value.isEmpty())
-                fail(QStringLiteral("expected \"@template KIND\" or \"@movie PATH\""));
-            (header == u"@template" ? source.templateName : source.movie) = value;
+            if (header == u"@template" && !value.isEmpty())
+                source.templateName = value;
+            else if (header == u"@movie" && !value.isEmpty())
+                source.movie = value;
+            else if (header == u"@language" && (value == u"cmn" || value == u"en"))
+                source.language = value;
+            else
+                fail(QStringLiteral("expected \"@template KIND\", \"@movie PATH\" or \"@language cmn|en\""));
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');

@@ -20,7 +20,10 @@
 // template, src/lessons/templates/KIND.qml; which fields each kind takes is
 // in LessonKinds.h. "@movie PATH" makes the source's one lesson a window's
 // own movie, Data/PATH (systxt/SZJ.dat), in place of RES/<folder>/1.dat.
-// In values "\n" is a line break.
+// "@language en" (also before the first lesson) makes an English source:
+// its voices read English, each field its own text, or its "say" where the
+// text holds more than is read (a Chinese meaning below the English). In
+// values "\n" is a line break.
 struct LessonField {
     int line = 0;
     QString name;
@@ -38,6 +41,7 @@ struct LessonSource {
     QString file;
     QString templateName;
     QString movie;  // "systxt/SZJ.dat", or empty
+    QString language = QStringLiteral("cmn");  // of the voices: "cmn" or "en"
     std::vector<LessonBlock> lessons;
 };
 

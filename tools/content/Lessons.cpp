@@ -39,8 +39,8 @@ QString fileInData(const QString &value, const QStringList &extensions, const ch
 
 class LessonBuilder {
 public:
-    LessonBuilder(const LessonKind &kind, int number, const QString &voices, const QString &file)
-        : kind_(kind), number_(number), voices_(voices), file_(file)
+    LessonBuilder(const LessonKind &kind, int number, const QString &voices, const QString &file, bool english)
+        : kind_(kind), number_(number), voices_(voices), file_(file), english_(english)
     {
     }
 
@@ -85,6 +85,8 @@ private:
 
     QJsonObject spoken(const LessonField &field, bool sayRequired)
     {
+        if (english_)
+            return spokenEnglish(field, sayRequired);
         QJsonObject object{{QStringLiteral("text"), field.value}};
         if (field.say.isEmpty()) {
             if (sayRequired)
@@ -100,6 +102,25 @@ private:
         const QString name = QStringLiteral("%1_%2").arg(number_).arg(lesson_.voices.size());
         lesson_.voices.push_back({name, numbered, field.value, QStringLiteral("%1:%2").arg(file_).arg(field.sayLine)});
         object.insert(QStringLiteral("pinyin"), PinyinToneMarks(numbered));
+        object.insert(QStringLiteral("voice"), voices_ + u'/' + name + QStringLiteral(".mp3"));
+        return object;
+    }
+
+    // English reads the field's own text, or its "say" where the text holds
+    // more (a meaning in Chinese); an answer that is a picture says nothing
+    // unless it has a "say".
+    QJsonObject spokenEnglish(const LessonField &field, bool sayRequired)
+    {
+        QJsonObject object{{QStringLiteral("text"), field.value}};
+        const QString shown = LooksLikeEmojiCodes(field.value) ? EmojiText(field.value) : field.value;
+        const QString read = (field.say.isEmpty() ? field.value : field.say).simplified();
+        if (field.say.isEmpty() && !sayRequired && isEmojiText(shown))
+            return object;
+        if (read.isEmpty() || isEmojiText(read))
+            throw ContentError(QStringLiteral("\"%1\" has no English to read: give it a \"say\"").arg(field.name));
+        const QString name = QStringLiteral("%1_%2").arg(number_).arg(lesson_.voices.size());
+        lesson_.voices.push_back({name, read, field.value,
+                                  QStringLiteral("%1:%2").arg(file_).arg(field.say.isEmpty() ? field.line : field.sayLine)});
         object.insert(QStringLiteral("voice"), voices_ + u'/' + name + QStringLiteral(".mp3"));
         return object;
     }
@@ -220,6 +241,7 @@ private:
     const int number_;
     const QString voices_;
     const QString file_;
+    const bool english_;
     BuiltLesson lesson_;
     QJsonArray parts_;
     QJsonObject part_;
@@ -241,7 +263,7 @@ std::vector<BuiltLesson> BuildLessons(const LessonSource &source, const QString 
     }
     std::vector<BuiltLesson> lessons;
     for (const LessonBlock &block : source.lessons)
-        lessons.push_back(LessonBuilder(*kind, int(lessons.size()) + 1, voices, source.file).build(block));
+        lessons.push_back(LessonBuilder(*kind, int(lessons.size()) + 1, voices, source.file, source.language == u"en").build(block));
     if (lessons.empty())
         throw ContentError(QStringLiteral("%1: no lessons").arg(source.file));
     return lessons;

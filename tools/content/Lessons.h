@@ -13,13 +13,14 @@
 //   readonly property var lesson: (LESSON_DATA)
 // A spoken field becomes {"text", "pinyin" (tone marks), "voice"}, where
 // voice is <voices>/<n>_<k>.mp3: lesson n (from 1), its k-th voice (from 0,
-// in the order of the source). Parts are a list under the kind's name for
+// in the order of the source); an English source's fields have no pinyin,
+// and its word answers say themselves. Parts are a list under the kind's name for
 // them ("pages"); emoji become their text; answers are {"text" or "emoji",
 // "right", and "voice" when said}.
 
 struct LessonVoice {
     QString name;        // "<n>_<k>"
-    QString numbered;    // what espeak-ng reads
+    QString numbered;    // what espeak-ng reads: numbered pinyin, or English
     QString characters;  // the text it reads
     QString where;       // file:line of its "say"
 };

@@ -189,7 +189,10 @@ PinyinReport CheckContentPinyin(const MandarinReadings &readings, const QString 
         guarded(file, [&] { checkCatalogue(readings, file, report); });
     for (const QString &file : sortedFiles(contentDir + QStringLiteral("/lessons"), QStringLiteral("*.txt"), true))
         guarded(file, [&] {
-            for (const BuiltLesson &lesson : BuildLessons(ReadLessonSource(file), QStringLiteral("Data/Sound/lesson")))
+            const LessonSource source = ReadLessonSource(file);
+            if (source.language != u"cmn")
+                return;  // English lessons speak no pinyin
+            for (const BuiltLesson &lesson : BuildLessons(source, QStringLiteral("Data/Sound/lesson")))
                 for (const LessonVoice &voice : lesson.voices) {
                     if (hasHan(voice.characters))
                         CheckReading(readings, voice.characters, voice.numbered, voice.where, report);

@@ -234,11 +234,12 @@ int speakLessons(const QStringList &args)
     if (args.size() != 2)
         return usage();
     std::vector<std::pair<QString, QString>> texts;
-    for (const BuiltLesson &lesson : BuildLessons(ReadLessonSource(args[0]), QString()))
+    const LessonSource source = ReadLessonSource(args[0]);
+    for (const BuiltLesson &lesson : BuildLessons(source, QString()))
         for (const LessonVoice &voice : lesson.voices)
             texts.emplace_back(voice.name, voice.numbered);
     try {
-        SpeakChanged(QStringLiteral("cmn"), texts, args[1]);
+        SpeakChanged(source.language, texts, args[1]);
     } catch (const ContentError &error) {
         throw ContentError(QStringLiteral("%1: %2").arg(args[0], error.message()));
     }

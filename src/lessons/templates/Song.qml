@@ -1,9 +1,11 @@
 import QtQuick
 import Lumikid.Movie
 
-// A song with its words: the title is read, then the tune plays and each
-// line lights up at its time ("at", seconds into the tune). A song without
-// a tune is chanted: its lines are read one after another.
+// A song with its words: the title is read, then each line is read once so
+// that the child learns the words; then the tune plays and each line lights
+// up at its time ("at", seconds into the tune). A song without a tune is
+// chanted: its lines are read one after another. At the end the song says
+// "return" to its window, which may go on to the next song.
 Scene {
     id: root
     theme: "candy"
@@ -13,19 +15,24 @@ Scene {
     readonly property var lesson: (LESSON_DATA)
     readonly property var lines: lesson.lines || []
     readonly property bool tuned: !!lesson.sound
+    // "title", "reading" (the words, line by line), "singing" (the tune),
+    // then "done".
+    property string phase: "title"
     property int current: -1
     // Where the tune is, in milliseconds, while it plays.
     property real elapsed: 0
-    property bool singing: false
+    readonly property bool singing: phase === "singing"
 
     Narrator {
         id: narrator
         onFinished: {
-            if (root.current < 0 && root.tuned)
+            if (root.phase === "title")
+                root.read(0)
+            else if (root.phase === "reading" && root.current + 1 < root.lines.length)
+                root.read(root.current + 1)
+            else if (root.phase === "reading" && root.tuned)
                 root.startTune()
-            else if (!root.tuned && root.current + 1 < root.lines.length)
-                root.chant(root.current + 1)
-            else
+            else if (root.phase === "reading")
                 root.finish()
         }
     }
@@ -59,34 +66,42 @@ Scene {
         onTriggered: root.finish()
     }
 
+    function read(index) {
+        if (index >= lines.length) {
+            finish()
+            return
+        }
+        phase = "reading"
+        current = index
+        narrator.say(lines[index].voice, lines[index].text)
+    }
+
     function startTune() {
+        phase = "singing"
         current = 0
         elapsed = 0
-        singing = true
         narrator.play(lesson.sound)
         clock.restart()
         tuneEnd.interval = (lines[lines.length - 1].at + 8) * 1000
         tuneEnd.restart()
     }
 
-    function chant(index) {
-        current = index
-        narrator.say(lines[index].voice, lines[index].text)
-    }
-
     function stopTune() {
         clock.stop()
         tuneEnd.stop()
-        singing = false
     }
 
     function finish() {
         stopTune()
+        phase = "done"
+        current = lines.length
         praise.start("唱得真好！")
     }
 
     function restart() {
         stopTune()
+        narrator.stop()
+        phase = "title"
         current = -1
         narrator.say(lesson.title.voice, lesson.title.text)
     }
@@ -103,6 +118,23 @@ Scene {
             color: "#cc5de8"
         }
 
+        // What happens now: the words are read, or the song is sung.
+        Panel {
+            objectName: "phase"
+            visible: root.phase === "reading" || root.singing
+            x: 250; y: 58; width: 140; height: 30
+            radius: 15
+            fill: root.singing ? "#ae3ec9" : "#74c0fc"
+            Text {
+                anchors.centerIn: parent
+                text: root.singing ? "🎤 唱一唱" : "🗣️ 念一念"
+                color: "white"
+                font.family: Theme.textFont
+                font.bold: true
+                font.pixelSize: 18
+            }
+        }
+
         // Notes drifting up beside the words while the song goes on.
         Repeater {
             model: 6
@@ -110,7 +142,7 @@ Scene {
                 required property int index
                 x: index < 3 ? 2 + index * 12 : 590 + (index - 3) * 12
                 y: 380 - ((root.elapsed / 20 + index * 57) % 300)
-                visible: root.singing || root.current >= 0
+                visible: root.singing
                 text: ["🎵", "🎶", "🎵"][index % 3]
                 font.family: Theme.emojiFont
                 font.pixelSize: 30
@@ -187,6 +219,14 @@ Scene {
             onClicked: root.restart()
         }
 
-        StarBurst { id: praise }
+        // The song has played: its window may go on to the next one.
+        StarBurst {
+            id: praise
+            objectName: "praise"
+            onDone: {
+                if (root.phase === "done")
+                    movie.command("return", "")
+            }
+        }
     }
 }

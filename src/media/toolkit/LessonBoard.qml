@@ -15,6 +15,8 @@ Scene {
     // The title banner's place; by default above the lesson.
     property rect titleArea: Qt.rect(lessonArea.x + lessonArea.width / 2 - 190, 4, 380, 64)
     property string exitCommand: "btnexit"
+    // The directory button beside the home button ("btnmulu").
+    property bool directory: false
     default property alias content: stage.content
     readonly property Item stage: stage
 
@@ -65,6 +67,15 @@ Scene {
             color: board.accent
         }
 
+        PictureButton {
+            visible: board.directory
+            x: 658; y: 0; width: 64; height: 76
+            shape: "round"
+            command: "btnmulu"
+            emoji: "📚"
+            label: "目录"
+            color: "#9775fa"
+        }
         PictureButton {
             x: 742; y: 0; width: 64; height: 76
             shape: "round"
