@@ -35,7 +35,6 @@ LessonBoard {
     accent: category[2]
     titleEmoji: category[1]
 
-
     // Which corner this is.
     Panel {
         objectName: "badge"

@@ -12,7 +12,6 @@ LessonBoard {
     theme: "meadow"
     directory: true
 
-
     Panel {
         x: 566; y: 84; width: 244; height: 270
         radius: 18

@@ -10,15 +10,7 @@ LessonBoard {
     titleEmoji: "🌙"
     accent: "#7048e8"
     theme: "night"
-
-    PictureButton {
-        x: 658; y: 0; width: 64; height: 76
-        shape: "round"
-        command: "btnmulu"
-        emoji: "📚"
-        label: "目录"
-        color: "#9775fa"
-    }
+    directory: true
 
     // Practice: the one big invitation beside the poem, twinkling now and
     // then.
@@ -58,11 +50,5 @@ LessonBoard {
         }
     }
 
-    Row {
-        x: 614; y: 376
-        spacing: 6
-        PictureButton { width: 60; height: 92; command: "btnprev"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
-        PictureButton { width: 60; height: 92; command: "btnplay"; emoji: "🔁"; label: "再听"; color: Theme.tile(3) }
-        PictureButton { width: 60; height: 92; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
-    }
+    LessonSteps { x: 614; y: 376; spacing: 6; buttonWidth: 60 }
 }

@@ -10,15 +10,7 @@ LessonBoard {
     titleEmoji: "👅"
     accent: "#e64980"
     theme: "sea"
-
-    PictureButton {
-        x: 658; y: 0; width: 64; height: 76
-        shape: "round"
-        command: "btnmulu"
-        emoji: "📚"
-        label: "目录"
-        color: "#9775fa"
-    }
+    directory: true
 
     // Say it after me, quicker and quicker.
     Panel {
@@ -68,11 +60,5 @@ LessonBoard {
         }
     }
 
-    Row {
-        x: 566; y: 376
-        spacing: 9
-        PictureButton { width: 75; height: 92; command: "btnprev"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
-        PictureButton { width: 75; height: 92; command: "btnplay"; emoji: "🔁"; label: "再听"; color: Theme.tile(3) }
-        PictureButton { width: 75; height: 92; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
-    }
+    LessonSteps { x: 566; y: 376 }
 }
