@@ -49,4 +49,8 @@ struct AppState {
 
     QuestionRecord Question;
     WrongWordRecord WrongWords;
+
+    // Practice choices that outlive their windows: the arithmetic drill's
+    // operation name, empty before the first practice of the run.
+    QString DrillOperation;
 };
