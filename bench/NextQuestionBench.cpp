@@ -17,27 +17,11 @@
 
 namespace {
 
-// Turns the event loop until the movie has painted again, at most a second.
+// The movie's own view paints with each new question.
 bool waitForMoviePaint(Movie &movie)
 {
     auto *view = movie.findChild<QQuickWidget *>();
-    if (!view)
-        return false;
-    struct Probe : QObject {
-        bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            painted = painted || event->type() == QEvent::Paint;
-            return false;
-        }
-    } probe;
-    view->installEventFilter(&probe);
-    QElapsedTimer limit;
-    limit.start();
-    while (!probe.painted && limit.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    view->removeEventFilter(&probe);
-    return probe.painted;
+    return view && waitForPaint(*view, 1000);
 }
 
 // Milliseconds from the question timer's tick to the movie painted with the

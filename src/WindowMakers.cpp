@@ -42,6 +42,7 @@
 #include "words/Tfrmabcgame.h"
 #include "practice/Tfrmsdxx.h"
 #include "practice/Tfrmsdys.h"
+#include "practice/Tfrmzgl.h"
 
 namespace {
 
@@ -95,4 +96,5 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmabcgame"), maker<Tfrmabcgame>());
     windows.addMaker(QStringLiteral("Tfrmsdxx"), maker<Tfrmsdxx>());
     windows.addMaker(QStringLiteral("Tfrmsdys"), maker<Tfrmsdys>());
+    windows.addMaker(QStringLiteral("Tfrmzgl"), maker<Tfrmzgl>());
 }

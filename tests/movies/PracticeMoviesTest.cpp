@@ -139,3 +139,77 @@ TEST_F(ArithmeticDrillMovie, TheKeypadFillsTheBlankAndTheCheckButtonJudgesIt)
     EXPECT_EQ(click(find("check")), QStringList("btnright"));
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
+
+namespace {
+
+class PatternPuzzleMovie : public ::testing::Test, public MovieFixture {
+protected:
+    void SetUp() override
+    {
+        seeBuiltPack();
+        open(dataFile("DLL/BAS4.dll"));
+    }
+
+    void askRow(const QStringList &terms, const QStringList &options, const QString &key, int frame)
+    {
+        for (int k = 0; k < 8; ++k)
+            movie->SetVariable(QStringLiteral("txt%1").arg(k + 1), terms.value(k, "-100"));
+        for (int i = 0; i < 4; ++i)
+            movie->SetVariable(QStringLiteral("txt") + QChar(u'a' + i), options[i]);
+        movie->SetVariable("strkey", key);
+        movie->GotoFrame(frame);
+        settle();
+    }
+
+    QStringList tileCommands()
+    {
+        QStringList sent;
+        for (int i = 0; i < 4; ++i)
+            sent << find(QStringLiteral("answer%1").arg(i))->property("command").toString();
+        return sent;
+    }
+};
+
+} // namespace
+
+TEST_F(PatternPuzzleMovie, TheChooserSendsTheLevelAndTheTopic)
+{
+    EXPECT_EQ(click(find("level2")), QStringList("btn_nandu"));
+    EXPECT_EQ(click(find("topic3")), QStringList("btn_fanwei"));
+    EXPECT_EQ(find("topic3")->property("args").toString(), QString::fromUtf8("图形找规律"));
+    EXPECT_EQ(find("level2")->property("args").toString(), "2");
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// A row shows as many places as its frame, the gap marked; one tap answers.
+TEST_F(PatternPuzzleMovie, ARowShowsItsPlacesAndOneTapAnswers)
+{
+    askRow({"6", "5", "4", "3", "2", "？"}, {"5", "1", "15", "7"}, "b", 4);
+    EXPECT_NE(find("place5"), nullptr);
+    EXPECT_EQ(find("place6"), nullptr) << "six places on frame 4";
+    EXPECT_EQ(find("place5")->property("modelData").toString(), QString::fromUtf8("？"));
+    EXPECT_EQ(tileCommands(), QStringList({"btn_wrong", "btnright", "btn_wrong", "btn_wrong"}));
+    EXPECT_EQ(click(find("answer2")), QStringList("btn_wrong"));
+    EXPECT_EQ(find("answer1")->property("mark").toString(), "right") << "the right one is shown";
+    EXPECT_EQ(click(find("answer1")), QStringList()) << "answered";
+
+    askRow({"10", "13", "16", "19", "？", "25", "28", "31"}, {"20", "22", "400", "900"}, "b", 6);
+    EXPECT_NE(find("place7"), nullptr) << "eight places on frame 6";
+    EXPECT_EQ(click(find("answer1")), QStringList("btnright"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(PatternPuzzleMovie, APicturePatternShowsItsPictureAndLetters)
+{
+    movie->SetVariable("strkey", "c");
+    for (const char *option : {"a", "b", "c", "d"})
+        movie->SetVariable(QStringLiteral("txt") + QLatin1String(option), QString(QLatin1String(option)).toUpper());
+    movie->SetVariable("str_pic_Zhaoguilu", engine.appPath() + "DATA/picture/ZhaoGuilu/Easy/1.png");
+    movie->GotoFrame(11);
+    movie->TCallFrame("_root", 11);
+    settle();
+    EXPECT_EQ(find("patternPicture")->property("status").toInt(), 1) << "the picture shows";
+    EXPECT_EQ(find("answer2")->property("text").toString(), "C");
+    EXPECT_EQ(tileCommands(), QStringList({"btn_wrong", "btn_wrong", "btnright", "btn_wrong"}));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}

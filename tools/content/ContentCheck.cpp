@@ -343,6 +343,8 @@ QStringList TileLabels()
         QStringLiteral("10以内"), QStringLiteral("20以内"), QStringLiteral("50以内"), QStringLiteral("100以内"),
         QStringLiteral("加法"), QStringLiteral("减法"), QStringLiteral("乘法"), QStringLiteral("除法"),
         QStringLiteral("加减"), QStringLiteral("加减乘除"),
+        // Pattern puzzles.
+        QStringLiteral("简单"), QStringLiteral("难一点"), QStringLiteral("1000以内"), QStringLiteral("图形找规律"),
         // Brain training.
         QStringLiteral("记忆力"), QStringLiteral("拼图形"), QStringLiteral("找不同"), QStringLiteral("急转弯"),
         QStringLiteral("猜谜语"), QStringLiteral("七巧板"),
@@ -436,6 +438,13 @@ std::vector<RequiredFile> FixedFiles()
         files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), learning));
     for (const char *name : {"sdys", "sdys_choose"})
         files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("arithmetic drill")));
+    // Pattern puzzles: the picture patterns of both levels and the titles.
+    for (const char *level : {"Easy", "Hard"})
+        for (int n = 1; n <= 20; ++n)
+            files.push_back(one(QStringLiteral("Data\\picture\\ZhaoGuilu\\%1\\%2.png").arg(QLatin1String(level)).arg(n),
+                                QStringLiteral("pattern puzzles")));
+    for (const char *name : {"zgl", "zgl_tx", "zgl_wz"})
+        files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("pattern puzzles")));
     for (char letter = 'a'; letter <= 'z'; ++letter)
         files.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(QChar(letter)), QStringLiteral("letter voices")));
 
@@ -498,6 +507,7 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\systxt\\lose.txt", "typing practice and listening game"},
         {"Data\\DLL\\BAS10.dll", "number learning"},
         {"Data\\DLL\\BAS1.dll", "arithmetic drill"},
+        {"Data\\DLL\\BAS4.dll", "pattern puzzles"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
