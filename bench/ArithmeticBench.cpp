@@ -1,8 +1,10 @@
 #include "Bench.h"
 
 #include "platform/Random.h"
-#include "practice/ArithmeticQuestions.h"
+#include "app/PatternRecord.h"
 #include "app/QuestionRecord.h"
+#include "practice/ArithmeticQuestions.h"
+#include "practice/PatternQuestions.h"
 
 #include <QElapsedTimer>
 
@@ -10,7 +12,7 @@ namespace {
 
 // Calls per second, median of five runs of a tenth of a second each.
 template <typename Call>
-void rate(const char *name, const char *unit, Call call)
+void rate(const QString &figure, const char *unit, Call call)
 {
     std::vector<double> rates;
     for (int run = 0; run < 5; ++run) {
@@ -24,7 +26,7 @@ void rate(const char *name, const char *unit, Call call)
         }
         rates.push_back(calls * 1e9 / double(timer.nsecsElapsed()));
     }
-    report(QStringLiteral("arithmetic %1").arg(QLatin1StringView(name)), median(rates), unit, "> 200000");
+    report(figure, median(rates), unit, "> 200000");
 }
 
 // Questions per second with the real random source, reseeded from the clock.
@@ -34,7 +36,7 @@ void measure(const char *name, Ask ask)
     SeededRandom random;
     QuestionRecord record;
     ArithmeticQuestions questions(random, record, QStringLiteral("file:///C|/Lumikid/"));
-    rate(name, "questions/s", [&] { ask(questions); });
+    rate(QStringLiteral("arithmetic %1").arg(QLatin1StringView(name)), "questions/s", [&] { ask(questions); });
 }
 
 }  // namespace
@@ -57,8 +59,20 @@ LUMIKID_BENCH(arithmeticQuestions, "arithmetic-questions")
     measure("mixed", [](auto &q) { q.MakeMixedQuestion(10); });
     // The ceiling of every operation that reseeds: a reseed and one draw.
     SeededRandom random;
-    rate("reseed-and-draw", "calls/s", [&] {
+    rate(QStringLiteral("arithmetic reseed-and-draw"), "calls/s", [&] {
         random.reseed();
         random.draw(6);
     });
+}
+
+// The pattern window's questions: each level and range it asks.
+LUMIKID_BENCH(patternQuestions, "pattern-questions")
+{
+    SeededRandom random;
+    PatternRecord record;
+    PatternQuestions questions(random, record, QStringLiteral("file:///C|/Lumikid/"));
+    for (const int level : {1, 2})
+        for (const int range : {0, 20, 100, 1000})
+            rate(QStringLiteral("pattern level-%1 range-%2").arg(level).arg(range), "questions/s",
+                 [&] { questions.MakePatternQuestion(level, range); });
 }

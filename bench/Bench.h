@@ -28,6 +28,11 @@ struct BenchRegistration {
 // something when they close never write into the pack's Set.ini.
 QString privateDataFolder(const QString &programDir, const QString &dir);
 
+class QWidget;
+// Turns the event loop until the widget has painted itself (a window's
+// movies paint with it) or limitMs have passed; whether it painted.
+bool waitForPaint(QWidget &widget, int limitMs);
+
 // Peak resident memory of this process, in MB.
 double peakMemoryMb();
 // Median of the samples (sorted in place).

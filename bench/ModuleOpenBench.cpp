@@ -52,27 +52,6 @@ QList<Opening> moduleOpenings(Windows &windows)
     return built;
 }
 
-// Turns the event loop until the window has painted itself (its movies
-// paint with it) or five seconds have passed.
-bool waitForPaint(QWidget &window)
-{
-    struct Probe : QObject {
-        bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            painted = painted || event->type() == QEvent::Paint;
-            return false;
-        }
-    } probe;
-    window.installEventFilter(&probe);
-    QElapsedTimer limit;
-    limit.start();
-    while (!probe.painted && limit.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    window.removeEventFilter(&probe);
-    return probe.painted;
-}
-
 void sendTo(AppWindow *window, const QString &command)
 {
     if (auto *module = qobject_cast<ModuleWindow *>(window))
@@ -110,12 +89,12 @@ LUMIKID_BENCH(openOneModule, "helper:open-module")
         AppWindow *menu = services.windows.find(opening.menu);
         if (menu != main)
             menu->showWindow();  // the section menu, as the main menu shows it
-        waitForPaint(*menu);
+        waitForPaint(*menu, 5000);
         QElapsedTimer clock;
         clock.start();
         sendTo(menu, opening.command);
         AppWindow *module = services.windows.foreground();
-        if (!module || module->className() != opening.module || !waitForPaint(*module)) {
+        if (!module || module->className() != opening.module || !waitForPaint(*module, 5000)) {
             std::printf("%s did not open\n", qPrintable(opening.module));
             return;
         }

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <sys/resource.h>
@@ -39,6 +41,25 @@ QString privateDataFolder(const QString &programDir, const QString &dir)
             QFile::link(entry.absoluteFilePath(), data + u'/' + entry.fileName());
     }
     return data;
+}
+
+bool waitForPaint(QWidget &widget, int limitMs)
+{
+    struct Probe : QObject {
+        bool painted = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } probe;
+    widget.installEventFilter(&probe);
+    QElapsedTimer limit;
+    limit.start();
+    while (!probe.painted && limit.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    widget.removeEventFilter(&probe);
+    return probe.painted;
 }
 
 double median(std::vector<double> &samples)

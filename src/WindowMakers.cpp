@@ -40,6 +40,9 @@
 #include "words/TfrmABCChoise.h"
 #include "words/TfrmABCKeyboard.h"
 #include "words/Tfrmabcgame.h"
+#include "practice/Tfrmsdxx.h"
+#include "practice/Tfrmsdys.h"
+#include "practice/Tfrmzgl.h"
 
 namespace {
 
@@ -91,4 +94,7 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("TfrmABCChoise"), maker<TfrmABCChoise>());
     windows.addMaker(QStringLiteral("TfrmABCKeyboard"), maker<TfrmABCKeyboard>());
     windows.addMaker(QStringLiteral("Tfrmabcgame"), maker<Tfrmabcgame>());
+    windows.addMaker(QStringLiteral("Tfrmsdxx"), maker<Tfrmsdxx>());
+    windows.addMaker(QStringLiteral("Tfrmsdys"), maker<Tfrmsdys>());
+    windows.addMaker(QStringLiteral("Tfrmzgl"), maker<Tfrmzgl>());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PatternRecord.h"
 #include "app/QuestionRecord.h"
 #include "app/WrongWordRecord.h"
 
@@ -48,5 +49,12 @@ struct AppState {
     QString DirectoryTitle;
 
     QuestionRecord Question;
+    PatternRecord Pattern;
     WrongWordRecord WrongWords;
+
+    // Practice choices that outlive their windows, empty before the first
+    // practice of the run: the arithmetic drill's operation name, the
+    // pattern window's topic.
+    QString DrillOperation;
+    QString PatternTopic;
 };

@@ -6,8 +6,17 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 enum class CloseAction { None, Hide, Free };
+
+// A state of a window that the tour pictures besides its first look: a
+// question kind, a frame, as the window would show it.
+struct TourStep {
+    QString name;
+    std::function<void()> run;
+};
 
 // A top-level window of the program. The window layer runs its life cycle:
 // FormCreate once when made, FormShow when the program shows it (not when it
@@ -43,6 +52,9 @@ public:
     // On close: shows again the opener that hid itself for this window, or
     // else moves the long-lived window of fallbackClass back on screen.
     void returnToOpener(const QString &fallbackClass);
+
+    // The states the tour pictures after the first look, in order.
+    virtual std::vector<TourStep> tourSteps() { return {}; }
 
     // Parameters an opener hands over.
     QString hint;

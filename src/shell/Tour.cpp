@@ -33,6 +33,17 @@ bool save(QWidget &window, const QString &dir, int index, const QString &name)
     return saved;
 }
 
+// The states a window pictures after its first look, each saved in turn.
+bool saveSteps(AppWindow &window, const QString &dir, int &index)
+{
+    bool ok = true;
+    for (const TourStep &step : window.tourSteps()) {
+        step.run();
+        ok = save(window, dir, index++, window.className() + u'-' + step.name) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
@@ -58,6 +69,7 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
         const bool wasVisible = window->isVisible();
         window->showWindow();
         ok = save(*window, dir, index++, window->className()) && ok;
+        ok = saveSteps(*window, dir, index) && ok;
         if (!wasVisible)
             window->hide();
     }
@@ -76,6 +88,7 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
             continue;
         }
         ok = save(*window, dir, index++, className) && ok;
+        ok = saveSteps(*window, dir, index) && ok;
         if (window)
             window->closeWindow();
     }

@@ -165,6 +165,7 @@ TEST_P(MenuCaptions, EachHasItsVoice)
         EXPECT_EQ(heard(), label.isEmpty() ? QStringList() : QStringList(QStringLiteral("Data/Sound/tiles/") + label + ".mp3"));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, onScreen(button).center().toPoint());
         settle();
+        heard();  // what a tap plays once let go (a keypad's digit) is the movie's own
         // Some buttons change their caption once tapped (full screen, read along).
         labels << button->property("label").toString();
     }

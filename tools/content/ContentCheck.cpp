@@ -340,6 +340,13 @@ QStringList TileLabels()
         QStringLiteral("数的学习"), QStringLiteral("数的运算"), QStringLiteral("找规律"), QStringLiteral("观察与想象"),
         QStringLiteral("数学讲堂"), QStringLiteral("图形天地"), QStringLiteral("量的感知"), QStringLiteral("空间与方位"),
         QStringLiteral("数学游戏"),
+        // Number learning and the arithmetic drill.
+        QStringLiteral("数一数"), QStringLiteral("听一听"), QStringLiteral("换一换"),
+        QStringLiteral("10以内"), QStringLiteral("20以内"), QStringLiteral("50以内"), QStringLiteral("100以内"),
+        QStringLiteral("加法"), QStringLiteral("减法"), QStringLiteral("乘法"), QStringLiteral("除法"),
+        QStringLiteral("加减"), QStringLiteral("加减乘除"),
+        // Pattern puzzles.
+        QStringLiteral("简单"), QStringLiteral("难一点"), QStringLiteral("1000以内"), QStringLiteral("图形找规律"),
         // Brain training.
         QStringLiteral("记忆力"), QStringLiteral("拼图形"), QStringLiteral("找不同"), QStringLiteral("急转弯"),
         QStringLiteral("猜谜语"), QStringLiteral("七巧板"),
@@ -439,6 +446,27 @@ std::vector<RequiredFile> FixedFiles()
 
     for (int n = 0; n <= 100; ++n)
         files.push_back(one(QStringLiteral("DATA\\Sound\\Number\\%1.mp3").arg(n), QStringLiteral("number voices")));
+
+    // Number learning: its counting pictures, what it says as it opens and
+    // the general question title; the arithmetic drill's titles.
+    const QString learning = QStringLiteral("number learning");
+    for (int n = 0; n <= 18; ++n) {
+        for (int i = 0; i < (n <= 9 ? 5 : 1); ++i) {
+            const QString name = n <= 9 ? QStringLiteral("%1_%2").arg(n).arg(i) : QString::number(n);
+            files.push_back(one(QStringLiteral("Data\\picture\\xueshu\\%1.png").arg(name), learning));
+        }
+    }
+    for (const char *name : {"TY1", "sdxx"})
+        files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), learning));
+    for (const char *name : {"sdys", "sdys_choose"})
+        files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("arithmetic drill")));
+    // Pattern puzzles: the picture patterns of both levels and the titles.
+    for (const char *level : {"Easy", "Hard"})
+        for (int n = 1; n <= 20; ++n)
+            files.push_back(one(QStringLiteral("Data\\picture\\ZhaoGuilu\\%1\\%2.png").arg(QLatin1String(level)).arg(n),
+                                QStringLiteral("pattern puzzles")));
+    for (const char *name : {"zgl", "zgl_tx", "zgl_wz"})
+        files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("pattern puzzles")));
     for (char letter = 'a'; letter <= 'z'; ++letter)
         files.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(QChar(letter)), QStringLiteral("letter voices")));
 
@@ -502,6 +530,9 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\systxt\\KNOW.dat", "knowledge classroom"},
         {"Data\\systxt\\DHTY.txt", "category lessons"},
         {"Data\\systxt\\ZHCT.dat", "songs"},
+        {"Data\\DLL\\BAS10.dll", "number learning"},
+        {"Data\\DLL\\BAS1.dll", "arithmetic drill"},
+        {"Data\\DLL\\BAS4.dll", "pattern puzzles"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));

@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QRawFont>
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -101,6 +103,22 @@ bool LooksLikeEmojiCodes(const QString &word)
     return form.match(word).hasMatch();
 }
 
+// Round-ended strokes of the given widths (parts of s), joined into one
+// outline: the trunk and branches of a tree.
+QPainterPath strokes(std::initializer_list<std::array<double, 5>> lines, double s)
+{
+    QPainterPath whole;
+    for (const auto &[x0, y0, x1, y1, width] : lines) {
+        QPainterPath line(QPointF(x0 * s, y0 * s));
+        line.lineTo(x1 * s, y1 * s);
+        QPainterPathStroker stroker;
+        stroker.setWidth(width * s);
+        stroker.setCapStyle(Qt::RoundCap);
+        whole = whole.united(stroker.createStroke(line));
+    }
+    return whole.simplified();
+}
+
 QPainterPath ShapePath(const QString &kind, double s)
 {
     const QPointF c(s / 2, s / 2);
@@ -138,6 +156,20 @@ QPainterPath ShapePath(const QString &kind, double s)
         path.cubicTo(s * 0.42, s * 0.18, s * 0.48, s * 0.26, s * 0.5, s * 0.32);
         path.cubicTo(s * 0.52, s * 0.26, s * 0.58, s * 0.18, s * 0.70, s * 0.22);
         path.cubicTo(s * 0.92, s * 0.30, s * 0.88, s * 0.58, s * 0.5, s * 0.82);
+    } else if (kind == u"tree") {
+        // A tree in winter: trunk and bare branches.
+        path = strokes({{0.5, 0.95, 0.5, 0.42, 0.13}, {0.5, 0.66, 0.24, 0.34, 0.07}, {0.5, 0.56, 0.79, 0.26, 0.07},
+                        {0.5, 0.45, 0.53, 0.08, 0.06}, {0.32, 0.44, 0.14, 0.36, 0.04}, {0.24, 0.34, 0.27, 0.13, 0.04},
+                        {0.79, 0.26, 0.9, 0.2, 0.04}, {0.68, 0.38, 0.86, 0.42, 0.04}, {0.65, 0.42, 0.7, 0.12, 0.04}},
+                       s);
+    } else if (kind == u"bulb") {
+        // A light bulb: the round glass on a narrow neck and its base.
+        path.addEllipse(QPointF(s * 0.5, s * 0.36), s * 0.25, s * 0.25);
+        path.addPolygon(QPolygonF({QPointF(s * 0.36, s * 0.52), QPointF(s * 0.64, s * 0.52),
+                                   QPointF(s * 0.6, s * 0.7), QPointF(s * 0.4, s * 0.7)}));
+        path.addRoundedRect(QRectF(s * 0.39, s * 0.69, s * 0.22, s * 0.16), s * 0.05, s * 0.05);
+        path.setFillRule(Qt::WindingFill);
+        path = path.simplified();
     } else {
         throw ContentError(QStringLiteral("no shape \"%1\"").arg(kind));
     }

@@ -20,7 +20,8 @@ QString EmojiText(const QString &codes);
 bool LooksLikeEmojiCodes(const QString &word);
 
 // The outline of a named shape (circle, square, rectangle, triangle, star,
-// heart, oval, diamond, trapezoid, semicircle, pentagon, hexagon) in a
+// heart, oval, diamond, trapezoid, semicircle, pentagon, hexagon, tree: a
+// bare tree, bulb: a light bulb) in a
 // square of side s with its corner at the origin.
 QPainterPath ShapePath(const QString &kind, double s);
 

@@ -21,17 +21,6 @@ QString formatOf(const QString &fileName)
     return fileName.section(u'.', -1).toLower();
 }
 
-// A picture the list asks for, its scene still growing while indented
-// lines follow.
-struct Pending {
-    int line = 0;
-    QString name;
-    QString recipe;
-    QString card;
-    bool isScene = false;
-    SceneRecipe scene;
-};
-
 void save(QImage image, const QString &file, const QString &where)
 {
     const QString format = formatOf(file);
@@ -49,7 +38,7 @@ void save(QImage image, const QString &file, const QString &where)
         throw ContentError(QStringLiteral("%1: cannot write %2: %3").arg(where, file, writer.errorString()));
 }
 
-void draw(const Pending &picture, const QString &listFile, const QString &folder, int size, const QString &format)
+void draw(const PictureEntry &picture, const QString &listFile, const QString &folder, int size)
 {
     const QString where = QStringLiteral("%1:%2").arg(listFile).arg(picture.line);
     QImage image;
@@ -62,7 +51,7 @@ void draw(const Pending &picture, const QString &listFile, const QString &folder
             throw ContentError(QStringLiteral("%1: %2").arg(where, error.message()));
         }
     }
-    save(image, folder + u'/' + PictureFileName(picture.name, format), where);
+    save(image, folder + u'/' + picture.file, where);
 }
 
 QSize readSize(const QString &text)
@@ -119,20 +108,17 @@ QString PictureFileName(const QString &name, const QString &format)
     return Formats.contains(formatOf(name)) && name.contains(u'.') ? name : name + u'.' + format;
 }
 
-int DrawPictureList(const QString &listFile, const QString &folder, int size)
+std::vector<PictureEntry> ReadPictureList(const QString &listFile, int size)
 {
-    QDir().mkpath(folder);
+    std::vector<PictureEntry> entries;
     QString card;
     QString format = QStringLiteral("png");
     QSize sceneSize(size, size);
     QSet<QString> files;
-    Pending pending;  // line 0: none
-    int count = 0;
+    PictureEntry pending;  // line 0: none
     auto finish = [&] {
-        if (pending.line > 0) {
-            draw(pending, listFile, folder, size, format);
-            ++count;
-        }
+        if (pending.line > 0)
+            entries.push_back(std::move(pending));
         pending = {};
     };
     for (const SourceLine &line : ReadSourceLines(listFile)) {
@@ -175,7 +161,7 @@ int DrawPictureList(const QString &listFile, const QString &folder, int size)
         if (files.contains(file))
             throw ContentError(QStringLiteral("%1: \"%2\" is listed twice").arg(where, file));
         files.insert(file);
-        pending = Pending{line.number, name, recipe, card, false, {}};
+        pending = PictureEntry{line.number, name, file, recipe, card, false, {}};
         if (IsSceneRecipe(recipe)) {
             pending.isScene = true;
             try {
@@ -186,5 +172,14 @@ int DrawPictureList(const QString &listFile, const QString &folder, int size)
         }
     }
     finish();
-    return count;
+    return entries;
+}
+
+int DrawPictureList(const QString &listFile, const QString &folder, int size)
+{
+    const std::vector<PictureEntry> entries = ReadPictureList(listFile, size);
+    QDir().mkpath(folder);
+    for (const PictureEntry &entry : entries)
+        draw(entry, listFile, folder, size);
+    return int(entries.size());
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Scenes.h"
+
 #include <QImage>
 #include <QString>
+#include <vector>
 
 // Card pictures from one-line recipes, drawn on a soft rounded card:
 //   emoji 1F34E                 a Noto Color Emoji sequence, code points joined by "-"
@@ -27,6 +30,21 @@ QImage DrawPicture(const QString &recipe, int size, const QString &defaultCard =
 // Returns the number of pictures written; throws ContentError naming the
 // file and line.
 int DrawPictureList(const QString &listFile, const QString &folder, int size);
+
+// One picture of a list, read but not drawn.
+struct PictureEntry {
+    int line = 0;
+    QString name;
+    QString file;    // name with its format
+    QString recipe;  // the text after the name
+    QString card;
+    bool isScene = false;
+    SceneRecipe scene;
+};
+
+// The pictures of a list, in order, as DrawPictureList reads them; throws
+// ContentError as it does.
+std::vector<PictureEntry> ReadPictureList(const QString &listFile, int size);
 
 // The file name a list entry is written to: name with the list's format
 // added unless it ends in one of the formats itself.

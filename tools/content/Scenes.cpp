@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace {
@@ -471,4 +472,46 @@ QImage DrawScene(const SceneRecipe &scene, const QString &file)
         y += height;
     }
     return image;
+}
+
+std::map<QString, int> CountSceneThings(const SceneRecipe &scene)
+{
+    std::map<QString, int> counts;
+    auto count = [&](const Thing &thing, int n) {
+        switch (thing.kind) {
+        case Thing::Emoji: {
+            QStringList codes;
+            for (const uint c : thing.value.toUcs4())
+                if (c != 0xFE0F)
+                    codes << QString::number(c, 16).toUpper();
+            counts[QStringLiteral("emoji ") + codes.join(u'-')] += n;
+            break;
+        }
+        case Thing::Shape:
+            counts[QStringLiteral("shape %1 %2").arg(thing.value, thing.colour.name(QColor::HexRgb).toUpper())] += n;
+            break;
+        case Thing::Text:
+            counts[QStringLiteral("text ") + thing.value] += n;
+            break;
+        case Thing::Gap:
+            break;
+        }
+    };
+    for (const SourceLine &line : scene.items) {
+        const ItemWords item(line.text, scene.size);
+        if (item.rest.empty() || item.rest[0].quoted)
+            continue;
+        const QString kind = item.rest[0].text;
+        if (kind == u"emoji" || kind == u"shape") {
+            size_t i = 0;
+            count(readThing(item.rest, i), 1);
+        } else if (kind == u"grid" && item.rest.size() >= 3) {
+            size_t i = 2;
+            count(readThing(item.rest, i), item.rest[1].text.toInt());
+        } else if (kind == u"row") {
+            for (const Thing &thing : readThings(item.rest, 1))
+                count(thing, 1);
+        }
+    }
+    return counts;
 }

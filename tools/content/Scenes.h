@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <map>
 #include <vector>
 
 // Scenes: pictures shown above a question ("how many apples?", "what comes
@@ -49,3 +50,13 @@ void AddSceneItems(SceneRecipe &scene, const SourceLine &line);
 
 // Draws a scene. Throws ContentError naming file and the item's line.
 QImage DrawScene(const SceneRecipe &scene, const QString &file);
+
+// What a scene shows, thing by thing, so that a picture can be checked
+// against the question it goes with: each emoji, shape and text that its
+// emoji, shape, grid and row items draw (a grid's N, each of a row); the
+// options strip, texts and gaps are not counted. Keys: "emoji 1F411"
+// (code points without the emoji selector), "shape square #1E88E5",
+// "text A" (a quoted text in a row or grid). Throws ContentError as
+// DrawScene does.
+std::map<QString, int> CountSceneThings(const SceneRecipe &scene);
+

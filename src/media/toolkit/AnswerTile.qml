@@ -15,6 +15,10 @@ Item {
     // "", "right" or "wrong".
     property string mark: ""
 
+    // Tapped: `chosen` comes before the command goes to the host, so that
+    // the movie can mark the answer before the host sends what follows;
+    // `clicked` comes after.
+    signal chosen
     signal clicked
 
     objectName: command
@@ -128,8 +132,13 @@ Item {
         enabled: tile.enabled
         cursorShape: Qt.PointingHandCursor
         onClicked: {
-            if (tile.command !== "")
-                movie.command(tile.command, tile.args)
+            // The command the tile showed when tapped goes out, even when
+            // `chosen` changes it; the host may answer at once.
+            const command = tile.command
+            const args = tile.args
+            tile.chosen()
+            if (command !== "")
+                movie.command(command, args)
             tile.clicked()
         }
     }
