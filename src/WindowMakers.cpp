@@ -40,6 +40,11 @@
 #include "words/TfrmABCChoise.h"
 #include "words/TfrmABCKeyboard.h"
 #include "words/Tfrmabcgame.h"
+#include "words/Tfrmbcgg.h"
+#include "words/Tfrmbqdc.h"
+#include "words/Tfrmkljdc.h"
+#include "words/Tfrmkllx.h"
+#include "words/Tfrmpyddp.h"
 
 namespace {
 
@@ -91,4 +96,9 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("TfrmABCChoise"), maker<TfrmABCChoise>());
     windows.addMaker(QStringLiteral("TfrmABCKeyboard"), maker<TfrmABCKeyboard>());
     windows.addMaker(QStringLiteral("Tfrmabcgame"), maker<Tfrmabcgame>());
+    windows.addMaker(QStringLiteral("Tfrmkljdc"), maker<Tfrmkljdc>());
+    windows.addMaker(QStringLiteral("Tfrmbcgg"), maker<Tfrmbcgg>());
+    windows.addMaker(QStringLiteral("Tfrmbqdc"), maker<Tfrmbqdc>());
+    windows.addMaker(QStringLiteral("Tfrmkllx"), maker<Tfrmkllx>());
+    windows.addMaker(QStringLiteral("Tfrmpyddp"), maker<Tfrmpyddp>());
 }
