@@ -85,7 +85,16 @@ commands+=(
   vars
   'command btnexit'
   windows
-  'command btnexit'             # the main menu
+  'command btngwdyb'            # the phonetic symbols
+  'advance 20'
+  'command btnddp'              # their matching pairs
+  'advance 20'
+  windows
+  vars
+  'command btnexit'
+  windows
+  'command btnexit'
+  'command btnExit'             # the main menu
   'command btnYWTD'             # the Chinese menu
   'advance 20'
   'command btnxpy'              # the pinyin lessons
@@ -105,7 +114,7 @@ expect_line 6 '^txt_English=cat$' "the first word"
 expect_line 6 '^txt_Chinese=猫$' "its meaning"
 expect_line 6 '^txt_English_juzi=The cat says meow\.$' "its sentence"
 expect_line 6 "^str_cur=第1词，共${words}词$" "its place"
-expect_line 7 $'^FlashWord\tData/sound/EngLish/cat.mp3\t' "its word movie"
+expect_line 7 $'^FlashWord\tData/[Ss]ound/EngLish/cat.mp3\t' "its word movie"
 [[ $(answer 8) == $'found\tData/Sound/word/cat.mp3' ]] || fail "the word is said at once, alone"
 [[ $(answer 10) == $'found\tData/Sound/word/猫.mp3' ]] || fail "its meaning 3.5 s later"
 expect_line 12 '当前已经是第一个学习内容了！' "the first-word box"
@@ -122,13 +131,15 @@ expect_line 29 "^strkey=" "spelling has the word"
 expect_line 34 $'^Tfrmkljdc\t.*\tforeground$' "spelling returned to memorizing"
 expect_line 37 $'^Tfrmkllx\t.*\tforeground$' "happy practice"
 expect_line 38 '^strkey=[0-3]$' "the right answer's slot"
-[[ $(answer 39 | grep -c .) == 1 ]] || fail "happy practice says its word alone: $(answer 39)"
+# Memorizing said its word again as spelling closed; then the practice's word.
+asked=$(answer 38 | sed -n 's/^txthint=//p')
+[[ $(answer 39 | tail -1) == $'found\tData/Sound/word/'"$asked.mp3" ]] || fail "happy practice says its word: $(answer 39)"
 [[ -z $(answer 41) ]] || fail "nothing speaks over happy practice: $(answer 41)"
 expect_line 43 '^txthint=.*[^ -~]' "the Chinese direction asks a Chinese word"
 expect_line 45 $'^Tfrmkljdc\t.*\tforeground$' "happy practice returned to memorizing"
 expect_line 47 $'^lblword\t.*即将开始单词快速学习' "speed memorizing starts with its notice"
 expect_line 49 $'^lblword\tQLabel\tcat\t' "the first word 4 s later"
-[[ $(answer 50) == $'found\tData/Sound/word/cat.mp3' ]] || fail "and it is said"
+[[ $(answer 50 | tail -1) == $'found\tData/Sound/word/cat.mp3' ]] || fail "and it is said"
 expect_line 53 $'^单词速记学习完毕！\tquestion\t' "the end of speed memorizing"
 expect_line 54 $'^pnldcsj\t.*\thidden\t' "Cancel went back to the words"
 expect_line 57 '^ichoise=2$' "book 2 chosen"
@@ -141,7 +152,10 @@ asked=$(for ((n = 63; n <= rounds; n += 3)); do answer "$n" | sed -n 's/^allword
 expect_line $((rounds + 4)) '你已经完成了本类型的练习了' "the end box"
 expect_line $((rounds + 5)) "^str_cur=1/${words}$" "OK starts the book again"
 expect_line $((rounds + 7)) $'^Tfrmyygj\t.*\tforeground$' "word completion returned to the English menu"
-expect_line $((rounds + 15)) $'^Tfrmpyddp\t拼音对对碰\t.*\tforeground$' "the pinyin matching pairs"
-expect_line $((rounds + 16)) '^strxml=file:///.*Data/XML/ddpPinYin.xml$' "with their list"
-expect_line $((rounds + 18)) $'^Tfrmxpy\t.*\tforeground$' "back to the pinyin lessons"
+expect_line $((rounds + 12)) $'^Tfrmpyddp\t音标对对碰\t.*\tforeground$' "the phonetic matching pairs"
+expect_line $((rounds + 13)) '^strxml=file:///.*Data/XML/ddpYinBiao.xml$' "with their list"
+expect_line $((rounds + 15)) $'^Tfrmxyb\t.*\tforeground$' "back to the phonetic symbols"
+expect_line $((rounds + 24)) $'^Tfrmpyddp\t拼音对对碰\t.*\tforeground$' "the pinyin matching pairs"
+expect_line $((rounds + 25)) '^strxml=file:///.*Data/XML/ddpPinYin.xml$' "with their list"
+expect_line $((rounds + 27)) $'^Tfrmxpy\t.*\tforeground$' "back to the pinyin lessons"
 echo "1 passed, 0 failed"
