@@ -16,7 +16,7 @@ Scene {
     property bool english: true
     property bool hint: true
     property bool solved: false
-    property int right: 0
+    property int rightAnswers: 0
     readonly property string key: movie.vars.strkey || ""
     readonly property string rightAnswer: movie.vars["btn" + "abcd"[parseInt(key)]] || ""
     // The English word of the question: the word itself, or the answer.
@@ -38,7 +38,7 @@ Scene {
     function begin() {
         english = true
         hint = true
-        right = 0
+        rightAnswers = 0
         newQuestion()
         // The host speaks the first word as it shows; then the movie says
         // what to do, and asks for the word again.
@@ -50,9 +50,9 @@ Scene {
             return
         if (String(slot) === key) {
             solved = true
-            right += 1
+            rightAnswers += 1
             tile.showRight()
-            movie.playSound("Data/Sound/bguse/right_" + (right % 6) + ".mp3")
+            movie.playSound("Data/Sound/bguse/right_" + (rightAnswers % 6) + ".mp3")
             burst.start()
             next.restart()
         } else {
@@ -101,7 +101,7 @@ Scene {
         Counter {
             x: 650; y: 20; width: 150; height: 44
             emoji: "⭐"
-            value: String(game.right)
+            value: String(game.rightAnswers)
             color: "#fab005"
         }
 

@@ -16,7 +16,7 @@ Scene {
     readonly property string word: movie.vars.allword || ""
     property bool solved: false
     property bool greeted: false
-    property int right: 0
+    property int rightAnswers: 0
 
     function ask() {
         solved = false
@@ -34,10 +34,10 @@ Scene {
             return
         if (slot === (movie.vars.str_key || "")) {
             solved = true
-            right += 1
+            rightAnswers += 1
             tile.showRight()
             movie.playSound(movie.vars.str_english || "")
-            burst.start(["真棒！", "答对啦！", "好极了！"][right % 3])
+            burst.start(["真棒！", "答对啦！", "好极了！"][rightAnswers % 3])
             movie.command("btnright", "")
         } else {
             tile.showWrong()
@@ -148,8 +148,9 @@ Scene {
         }
 
         Row {
-            x: 97; y: 320
-            spacing: 40
+            // Centred, inside what a 16:10 screen shows.
+            x: 73; y: 320
+            spacing: 36
             Repeater {
                 id: choices
                 model: ["a", "b", "c", "d"]
