@@ -36,6 +36,10 @@ Scene {
             const j = Math.floor(Math.random() * (i + 1))
             const t = shuffled[i]; shuffled[i] = shuffled[j]; shuffled[j] = t
         }
+        // A shuffle that left the word as it is would spell it for the
+        // child: the first tile goes to the end.
+        if (shuffled.length > 1 && shuffled.map(t => t.letter).join("") === found.map(i => word[i]).join(""))
+            shuffled.push(shuffled.shift())
         tiles = shuffled
         next = 0
     }
