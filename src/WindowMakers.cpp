@@ -43,6 +43,11 @@
 #include "practice/Tfrmsdxx.h"
 #include "practice/Tfrmsdys.h"
 #include "practice/Tfrmzgl.h"
+#include "words/Tfrmbcgg.h"
+#include "words/Tfrmbqdc.h"
+#include "words/Tfrmkljdc.h"
+#include "words/Tfrmkllx.h"
+#include "words/Tfrmpyddp.h"
 
 namespace {
 
@@ -97,4 +102,9 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmsdxx"), maker<Tfrmsdxx>());
     windows.addMaker(QStringLiteral("Tfrmsdys"), maker<Tfrmsdys>());
     windows.addMaker(QStringLiteral("Tfrmzgl"), maker<Tfrmzgl>());
+    windows.addMaker(QStringLiteral("Tfrmkljdc"), maker<Tfrmkljdc>());
+    windows.addMaker(QStringLiteral("Tfrmbcgg"), maker<Tfrmbcgg>());
+    windows.addMaker(QStringLiteral("Tfrmbqdc"), maker<Tfrmbqdc>());
+    windows.addMaker(QStringLiteral("Tfrmkllx"), maker<Tfrmkllx>());
+    windows.addMaker(QStringLiteral("Tfrmpyddp"), maker<Tfrmpyddp>());
 }

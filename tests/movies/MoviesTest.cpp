@@ -66,13 +66,18 @@ std::vector<MovieFile> lessonFiles()
 std::vector<MovieFile> manifestFiles()
 {
     std::vector<MovieFile> files;
+    QStringList sources;
     QFile manifest(QStringLiteral(LUMIKID_MOVIE_MANIFEST));
     if (manifest.open(QIODevice::ReadOnly | QIODevice::Text)) {
         while (!manifest.atEnd()) {
             const QString line = QString::fromUtf8(manifest.readLine()).section(u'#', 0, 0).simplified();
             const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
-            if (fields.size() == 2)
+            // A movie copied under two names (one per variant of its window)
+            // is the same document: it is tested once.
+            if (fields.size() == 2 && !sources.contains(fields[0])) {
+                sources << fields[0];
                 files.push_back({QFileInfo(fields[0]).completeBaseName(), dataFile(fields[1])});
+            }
         }
     }
     return files;

@@ -6,6 +6,7 @@
 #include "Voices.h"
 
 #include "catalogue/CatalogueText.h"
+#include "catalogue/WordFileKey.h"
 #include "platform/DataFolder.h"
 
 #include <QDir>
@@ -42,6 +43,7 @@ struct Pack {
                 write(path(QStringLiteral("Data\\XML\\%1.xml").arg(lessons.catalogue)), "<xml/>");
         for (const SpokenCatalogue &spoken : SpokenCatalogues())
             write(path(QStringLiteral("Data\\XML\\%1.xml").arg(spoken.catalogue)), "<xml/>");
+        writeWordBook(1, {{"cat", "猫"}, {"ice cream", "冰淇淋"}, {"T-shirt", "T恤"}, {"dog", "狗"}});
         touch(QStringLiteral("Data\\DLL\\DFS.dll"));
         for (const char *games : {"cyc", "ddpEnglish", "dhrz"})
             write(path(QStringLiteral("Data\\XML\\%1.xml").arg(QLatin1String(games))), "<xml/>\n");
@@ -94,6 +96,23 @@ struct Pack {
             touch(QStringLiteral("Data\\picture\\XHZ\\%1%1.png").arg(character));
         }
         write(path(QStringLiteral("Data\\XML\\学汉字%1.xml").arg(book)), xml + "</xml>\n");
+    }
+
+    // A word book with each word's voices, word movie and picture.
+    void writeWordBook(int book, const std::vector<std::pair<QString, QString>> &words)
+    {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<xml>\n";
+        for (const auto &[english, chinese] : words) {
+            xml += QStringLiteral("  <list EnglishName=\"%1\" ChineseName=\"%2\" EngJuzi=\"%3\" ChJuzi=\"%4\" snd_juzi=\"%5\"/>\n")
+                       .arg(EncodeText(english), EncodeText(chinese), EncodeText(QStringLiteral("A sentence.")),
+                            EncodeText(QStringLiteral("一句话。")), EncodeText(QStringLiteral("0:00,0:01")))
+                       .toUtf8();
+            touch(QStringLiteral("Data\\Sound\\word\\%1.mp3").arg(english));
+            touch(QStringLiteral("Data\\Sound\\word\\%1.mp3").arg(chinese));
+            touch(QStringLiteral("Data\\Sound\\EngLish\\%1.mp3").arg(WordFileKey(english)));
+            touch(QStringLiteral("Data\\picture\\words\\%1.png").arg(english));
+        }
+        write(path(QStringLiteral("Data\\XML\\EngLish_Word_%1.xml").arg(book)), xml + "</xml>\n");
     }
 
     CheckReport check() const { return CheckContent(DataFolder(dir.path()), manifest); }
@@ -255,6 +274,19 @@ TEST(ContentCheck, CharacterBooksAskForMoviesReadingsAndPictures)
         QStringLiteral("Data\\RES\\xhz\\2\\3.dat: no stroke data for \"日\", it shows whole"),
         QStringLiteral("Data\\XML\\学汉字3.xml: \"仁\" shares its reading rén with another of its group"),
     })) << report.problems.join(u'\n').toStdString();
+}
+
+TEST(ContentCheck, WordBooksAskForVoicesMoviesAndPicturesAndFourMeanings)
+{
+    Pack pack;
+    pack.remove(QStringLiteral("Data\\Sound\\EngLish\\ice__cream.mp3"));
+    pack.remove(QStringLiteral("Data\\Sound\\word\\T恤.mp3"));
+    pack.writeWordBook(2, {{"sun", "太阳"}, {"moon", "月亮"}, {"star", "月亮"}});
+    const CheckReport report = pack.check();
+    EXPECT_EQ(missingPaths(report), "Data\\sound\\EngLish\\ice__cream.mp3\nDATA\\Sound\\word\\T恤.mp3");
+    EXPECT_EQ(report.problems, QStringList(QStringLiteral(
+                                   "Data\\XML\\EngLish_Word_2.xml: 2 different meanings, the practices need at least 4")))
+        << report.problems.join(u'\n').toStdString();
 }
 
 // One movie a character, in book order; a character the stroke data lacks

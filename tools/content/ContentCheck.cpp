@@ -6,6 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueItems.h"
+#include "catalogue/WordFileKey.h"
 #include "platform/DataFolder.h"
 
 #include <QFile>
@@ -72,6 +73,50 @@ void addPictureCatalogue(const DataFolder &data, const QString &category, std::v
         else
             required.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(english), askedBy));
     }
+}
+
+// An English word book of the pack: each word's voice, its meaning's voice,
+// its word movie and its picture. The practices offer four different
+// meanings, so a book needs at least four.
+void addWordBook(const DataFolder &data, int number, std::vector<RequiredFile> &required, QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\EngLish_Word_%1.xml").arg(number);
+    if (!data.exists(path))
+        return;  // a book the pack does not have
+    CatalogueDocument document;
+    QStringList words;
+    try {
+        document.load(data.resolve(path));
+        words = CatalogueValues(document, QStringLiteral("list"), QStringLiteral("EnglishName"), NameForm::Decoded);
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return;
+    }
+    QSet<QString> meanings;
+    for (const QString &word : words) {
+        const QString askedBy = QStringLiteral("word book %1: %2").arg(number).arg(word);
+        auto value = [&](const QString &attribute) {
+            const QString text = ReadCatalogueItemAttribute(document, QStringLiteral("EnglishName"), word, attribute, KeyForm::Encoded);
+            if (text.trimmed().isEmpty())
+                problems << QStringLiteral("%1: \"%2\" has no %3").arg(path, word, attribute);
+            return text;
+        };
+        const QString chinese = value(QStringLiteral("ChineseName"));
+        value(QStringLiteral("EngJuzi"));
+        value(QStringLiteral("ChJuzi"));
+        value(QStringLiteral("snd_juzi"));
+        meanings.insert(chinese);
+        if (!DataFolder::isPlainName(word) || !DataFolder::isPlainName(chinese)) {
+            problems << QStringLiteral("%1: \"%2\" cannot name a file").arg(path, word);
+            continue;
+        }
+        required.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(word), askedBy));
+        required.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(chinese), askedBy));
+        required.push_back(one(QStringLiteral("Data\\sound\\EngLish\\%1.mp3").arg(WordFileKey(word)), askedBy));
+        required.push_back(one(QStringLiteral("Data\\picture\\words\\%1.png").arg(word), askedBy));
+    }
+    if (meanings.size() < 4)
+        problems << QStringLiteral("%1: %2 different meanings, the practices need at least 4").arg(path).arg(meanings.size());
 }
 
 // A book's characters and what each names: its movie, which must write it
@@ -361,6 +406,12 @@ QStringList TileLabels()
         QStringLiteral("第1册"), QStringLiteral("第2册"), QStringLiteral("第3册"), QStringLiteral("第4册"),
         QStringLiteral("听音"), QStringLiteral("看字"), QStringLiteral("中文"), QStringLiteral("英文"),
         QStringLiteral("读中文"), QStringLiteral("读英文"), QStringLiteral("自动"),
+        // The English words.
+        QStringLiteral("听句子"), QStringLiteral("自动播放"), QStringLiteral("停止播放"), QStringLiteral("速记"),
+        QStringLiteral("拼写"), QStringLiteral("练习"), QStringLiteral("第一本"),
+        QStringLiteral("第二本"), QStringLiteral("第三本"), QStringLiteral("第四本"), QStringLiteral("听单词"),
+        QStringLiteral("听中文"), QStringLiteral("再拼一次"), QStringLiteral("英译中"), QStringLiteral("中译英"),
+        QStringLiteral("显示单词"), QStringLiteral("隐藏单词"),
     };
 }
 
@@ -533,6 +584,16 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\DLL\\BAS10.dll", "number learning"},
         {"Data\\DLL\\BAS1.dll", "arithmetic drill"},
         {"Data\\DLL\\BAS4.dll", "pattern puzzles"},
+        {"Data\\DLL\\SYS3.Dll", "word memorizing"},
+        {"Data\\DLL\\bcgg.Dll", "spelling"},
+        {"Data\\DLL\\BUQuan.dll", "word completion"},
+        {"Data\\DLL\\KLLX.dll", "happy practice"},
+        {"Data\\systxt\\PYDP.txt", "pinyin matching pairs"},
+        {"Data\\systxt\\YBDP.txt", "phonetic matching pairs"},
+        {"Data\\XML\\ddpPinYin.xml", "pinyin matching pairs"},
+        {"Data\\XML\\ddpYinBiao.xml", "phonetic matching pairs"},
+        {"Data\\XML\\EngLish_Word_1.xml", "word memorizing, word completion"},
+        {"Data\\systxt\\sten.dat", "word memorizing's sentences"},
     };
     for (const auto &[path, window] : movies)
         files.push_back(one(QString::fromUtf8(path), QString::fromUtf8(window)));
@@ -572,6 +633,9 @@ CheckReport CheckContent(const DataFolder &data, const QString &manifest)
     }
     for (const QString &category : PictureCategories())
         addPictureCatalogue(data, category, wanted, report.problems);
+    // The books that the memorizing window and word completion can choose.
+    for (int book = 1; book <= 8; ++book)
+        addWordBook(data, book, wanted, report.problems);
     for (const LessonFolder &lessons : LessonFolders())
         addLessons(data, lessons, wanted, report.problems);
     addRiddleCatalogue(data, wanted, report.problems);

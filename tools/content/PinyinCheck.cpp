@@ -187,6 +187,8 @@ PinyinReport CheckContentPinyin(const MandarinReadings &readings, const QString 
         });
     for (const QString &file : sortedFiles(contentDir + QStringLiteral("/catalogues"), QStringLiteral("*.txt"), true))
         guarded(file, [&] { checkCatalogue(readings, file, report); });
+    for (const QString &file : sortedFiles(contentDir + QStringLiteral("/words"), QStringLiteral("*.txt"), false))
+        guarded(file, [&] { checkCatalogue(readings, file, report); });
     for (const QString &file : sortedFiles(contentDir + QStringLiteral("/lessons"), QStringLiteral("*.txt"), true))
         guarded(file, [&] {
             const LessonSource source = ReadLessonSource(file);

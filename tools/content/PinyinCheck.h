@@ -26,5 +26,6 @@ void CheckReading(const MandarinReadings &readings, const QString &characters, c
 //                            characters stands for them when there is no third field
 //   voices/*.syllables.txt   each a syllable that some character reads
 //   catalogues/**.txt        items' ChineseName with PingYin, HanZi with PinYin
+//   words/*.txt              the word books' ChineseName with PingYin
 //   lessons/**.txt           each field with its "say"
 PinyinReport CheckContentPinyin(const MandarinReadings &readings, const QString &contentDir);

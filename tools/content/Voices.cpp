@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QSaveFile>
 #include <QRegularExpression>
@@ -36,7 +37,17 @@ void CheckVoiceName(const QString &name)
         throw ContentError(QStringLiteral("\"%1\" has decomposed letters: write each with its tone mark as one character").arg(name));
 }
 
-void SpeakAll(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder)
+namespace {
+
+QString extensionOf(VoiceFormat format)
+{
+    return format == VoiceFormat::Wav ? QStringLiteral(".wav") : QStringLiteral(".mp3");
+}
+
+} // namespace
+
+void SpeakAll(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder,
+              VoiceFormat format)
 {
     const QString voice = EspeakVoice(language);
     QDir().mkpath(folder);
@@ -46,22 +57,28 @@ void SpeakAll(const QString &language, const std::vector<std::pair<QString, QStr
         CheckVoiceName(name);
         // espeak-ng's level varies and its Mandarin voice can clip: every
         // voice is brought to the same peak, 3 dB below full scale.
+        const bool mp3 = format == VoiceFormat::Mp3;
         QProcess speaker, leveller, encoder;
         speaker.setStandardOutputProcess(&leveller);
-        leveller.setStandardOutputProcess(&encoder);
+        if (mp3)
+            leveller.setStandardOutputProcess(&encoder);
         // Written aside and renamed: two catalogues may name the same English
         // word, and their steps may run at the same time.
-        const QString target = folder + u'/' + name + QStringLiteral(".mp3");
+        const QString target = folder + u'/' + name + extensionOf(format);
         const QString partial = folder + QStringLiteral("/.") + name + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
         speaker.start(QStringLiteral("espeak-ng"), {QStringLiteral("-v"), voice, QStringLiteral("-s"), QStringLiteral("135"),
                                                    QStringLiteral("-p"), QStringLiteral("55"), QStringLiteral("--stdout"), text});
         leveller.start(QStringLiteral("sox"), {QStringLiteral("-V1"), QStringLiteral("-t"), QStringLiteral("wav"), QStringLiteral("-"),
-                                               QStringLiteral("-t"), QStringLiteral("wav"), QStringLiteral("-"),
+                                               QStringLiteral("-t"), QStringLiteral("wav"), mp3 ? QStringLiteral("-") : partial,
                                                QStringLiteral("gain"), QStringLiteral("-n"), QStringLiteral("-3")});
-        encoder.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-V"), QStringLiteral("6"),
-                                               QStringLiteral("-"), partial});
+        if (mp3)
+            encoder.start(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-V"), QStringLiteral("6"),
+                                                   QStringLiteral("-"), partial});
+        QList<QProcess *> steps = {&speaker, &leveller};
+        if (mp3)
+            steps << &encoder;
         QProcess *failed = nullptr;
-        for (QProcess *step : {&speaker, &leveller, &encoder}) {
+        for (QProcess *step : steps) {
             const bool ok = step->waitForFinished(60000) && step->exitStatus() == QProcess::NormalExit && step->exitCode() == 0;
             if (!ok && !failed)
                 failed = step;
@@ -79,7 +96,8 @@ void SpeakAll(const QString &language, const std::vector<std::pair<QString, QStr
     }
 }
 
-void SpeakChanged(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder)
+void SpeakChanged(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder,
+                  VoiceFormat format)
 {
     const QString recordFile = folder + QStringLiteral("/.spoken.txt");
     QHash<QString, QString> spoken;
@@ -102,10 +120,10 @@ void SpeakChanged(const QString &language, const std::vector<std::pair<QString, 
     try {
         for (const auto &[name, text] : texts) {
             const QString said = voice + u' ' + text;
-            if (spoken.value(name) == said && QFile::exists(folder + u'/' + name + QStringLiteral(".mp3")))
+            if (spoken.value(name) == said && QFile::exists(folder + u'/' + name + extensionOf(format)))
                 continue;
             spoken.remove(name);
-            SpeakAll(language, {{name, text}}, folder);
+            SpeakAll(language, {{name, text}}, folder, format);
             spoken.insert(name, said);
         }
     } catch (...) {

@@ -17,12 +17,19 @@ QString EspeakVoice(const QString &language);
 // matches the name a movie asks for.
 void CheckVoiceName(const QString &name);
 
-// Speaks each (name, text) into folder/<name>.mp3, one after another.
-// Throws ContentError when a tool is missing or fails, naming the entry.
-void SpeakAll(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder);
+// The files voices are written to: MP3 for the pack, or WAV (16-bit, at
+// the voice's own rate) for sounds that are built from voices.
+enum class VoiceFormat { Mp3, Wav };
+
+// Speaks each (name, text) into folder/<name>.mp3 (or .wav), one after
+// another. Throws ContentError when a tool is missing or fails, naming the
+// entry.
+void SpeakAll(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder,
+              VoiceFormat format = VoiceFormat::Mp3);
 
 // As SpeakAll, but speaks only the voices whose text changed since the last
 // run or whose file is gone: a record of what each file says is kept in
 // folder/.spoken.txt. For folders of hundreds of lesson voices where an edit
 // touches a few.
-void SpeakChanged(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder);
+void SpeakChanged(const QString &language, const std::vector<std::pair<QString, QString>> &texts, const QString &folder,
+                  VoiceFormat format = VoiceFormat::Mp3);

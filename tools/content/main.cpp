@@ -13,6 +13,7 @@
 #include "SourceLines.h"
 #include "Syllables.h"
 #include "Voices.h"
+#include "WordPack.h"
 
 #include "catalogue/Catalogue.h"
 #include "platform/DataFolder.h"
@@ -52,7 +53,8 @@ int usage()
              "       lumikid-content lessons SOURCE FOLDER|--movie FILE [--voices DATAPATH] [--templates DIR]\n"
              "       lumikid-content speak-lessons SOURCE SOUNDFOLDER\n"
              "       lumikid-content check-pinyin [CONTENTDIR] [--unihan FILE] [--polyphonic]\n"
-             "       lumikid-content characters CATALOGUE STROKEDIR FOLDER --template FILE\n";
+             "       lumikid-content characters CATALOGUE STROKEDIR FOLDER --template FILE\n"
+             "       lumikid-content words DATA CACHE TEMPLATE BOOK...\n";
     return 2;
 }
 
@@ -260,6 +262,19 @@ int characters(const QStringList &args)
     return 0;
 }
 
+// The English word books into the pack at DATA: catalogues, voices,
+// pictures, word movies from TEMPLATE and the sentence file; sentence voices
+// are kept in CACHE.
+int words(const QStringList &args)
+{
+    if (args.size() < 4)
+        return usage();
+    const WordPackSummary summary = BuildWordPack(args.mid(3), args[0], args[1], args[2]);
+    out() << summary.words << " words in " << summary.books << " books, "
+          << QString::number(summary.sentenceSeconds, 'f', 1) << " s of sentences\n";
+    return 0;
+}
+
 // Every Mandarin syllable the content speaks, against Unihan's readings.
 int checkPinyin(const QStringList &args)
 {
@@ -292,7 +307,7 @@ int checkPinyin(const QStringList &args)
 
 int main(int argc, char **argv)
 {
-    const bool drawing = argc > 1 && QByteArray(argv[1]) == "draw";
+    const bool drawing = argc > 1 && (QByteArray(argv[1]) == "draw" || QByteArray(argv[1]) == "words");
     std::unique_ptr<QCoreApplication> app;
     if (drawing) {
         // Fonts and painting need a GUI application, not a screen.
@@ -327,6 +342,8 @@ int main(int argc, char **argv)
             return checkPinyin(args);
         if (command == u"characters")
             return characters(args);
+        if (command == u"words")
+            return words(args);
     } catch (const ContentError &error) {
         err() << "lumikid-content: " << error.message() << "\n";
         return 1;

@@ -1,0 +1,55 @@
+#include "words/Tfrmpyddp.h"
+
+#include "app/AppState.h"
+#include "app/Windows.h"
+#include "common/LessonWindow.h"
+#include "platform/DataFolder.h"
+
+namespace {
+
+const Tfrmpyddp::Variant Variants[] = {
+    {QStringLiteral("拼音对对碰"), QStringLiteral("Data\\systxt\\PYDP.txt"), QStringLiteral("Data/XML/ddpPinYin.xml"),
+     QStringLiteral("Tfrmxpy"), true},
+    {QStringLiteral("音标对对碰"), QStringLiteral("Data\\systxt\\YBDP.txt"), QStringLiteral("Data/XML/ddpYinBiao.xml"),
+     QStringLiteral("Tfrmxyb"), false},
+};
+
+} // namespace
+
+Tfrmpyddp::Tfrmpyddp(Services &services)
+    : ModuleWindow(services, QStringLiteral("Tfrmpyddp"), Variants[0].caption, {854, 480})
+{
+    setCommands({{"btnexit", [this](const QString &) { closeWindow(); }}});
+}
+
+const Tfrmpyddp::Variant &Tfrmpyddp::variantOf(const QString &caption)
+{
+    for (const Variant &variant : Variants)
+        if (variant.caption == caption)
+            return variant;
+    return Variants[0];
+}
+
+// The opener sets the caption after making the window, so the variant is
+// chosen when it shows.
+void Tfrmpyddp::FormShow()
+{
+    const Variant &variant = variantOf(windowTitle());
+    Flashbg->PutMovie(services.data.resolve(variant.movie));
+    applyShowConventions();
+    Flashbg->SetVariable(QStringLiteral("strxml"), QStringLiteral("file:///") + services.state.MovieAppPath + variant.pairs);
+    Flashbg->TCallFrame(QStringLiteral("_root"), 0);
+    Flashbg->setFocus();
+}
+
+void Tfrmpyddp::FormClose(CloseAction &action)
+{
+    Q_UNUSED(action);
+    const Variant &variant = variantOf(windowTitle());
+    AppWindow *lesson = services.windows.findShown(variant.lesson);
+    if (!lesson)
+        return;
+    lesson->bringBack();
+    if (auto *lessons = qobject_cast<LessonWindow *>(lesson); lessons && variant.replayLesson)
+        lessons->lbListClick();
+}
