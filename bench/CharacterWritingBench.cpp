@@ -1,18 +1,14 @@
 #include "Bench.h"
+#include "StartedProgram.h"
 
-#include "WindowMakers.h"
 #include "app/ModuleWindow.h"
 #include "app/Windows.h"
 #include "lessons/Tfrmxhz.h"
 #include "media/MovieView.h"
-#include "shell/Program.h"
-#include "shell/Startup.h"
-#include "shell/Tfrmsplash.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -35,15 +31,8 @@ bool waitFor(Done done, int limitMs)
 // brush has moved on its first stroke again (median of seven).
 LUMIKID_BENCH(characterWriting, "character-writing")
 {
-    ProgramOptions options;
-    options.automation = true;
-    const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
-    QTemporaryDir data;
-    options.dataDir = privateDataFolder(programDir, data.path());
-    Program program(programDir, options, addWindowMakers);
+    StartedProgram program;
     Services &services = program.services();
-    Tfrmsplash splash(services);
-    runStartup(services, splash);
     AppWindow *menu = services.windows.find(QStringLiteral("Tfrmywtd"));
     auto *characters = qobject_cast<Tfrmxhz *>(services.windows.find(QStringLiteral("Tfrmxhz")));
     if (!menu || !characters) {

@@ -1,18 +1,13 @@
 #include "Bench.h"
+#include "StartedProgram.h"
 
-#include "WindowMakers.h"
 #include "app/ModuleWindow.h"
 #include "app/Windows.h"
 #include "practice/Tfrmsdxx.h"
 #include "practice/Tfrmsdys.h"
-#include "shell/Program.h"
-#include "shell/Startup.h"
-#include "shell/Tfrmsplash.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickWidget>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -48,15 +43,8 @@ double timeQuestions(ModuleWindow &window, Ask ask)
 // question on screen after the timer that brings it.
 LUMIKID_BENCH(nextQuestion, "next-question")
 {
-    ProgramOptions options;
-    options.automation = true;
-    const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
-    QTemporaryDir data;
-    options.dataDir = privateDataFolder(programDir, data.path());
-    Program program(programDir, options, addWindowMakers);
+    StartedProgram program;
     Services &services = program.services();
-    Tfrmsplash splash(services);
-    runStartup(services, splash);
     auto *menu = qobject_cast<ModuleWindow *>(services.windows.find(QStringLiteral("Tfrmsxly")));
     if (!menu) {
         std::printf("next-question: no maths menu\n");
