@@ -1,0 +1,323 @@
+import QtQuick
+import Lumikid.Movie
+
+// The doodle board: a sheet of paper on an easel in a meadow, the paints on
+// the right, the stamps along the bottom, the home, save, undo and clear
+// buttons on the left. Everything drawn is kept as a list of actions (lines,
+// stamps, clearings) in design units, so that the board repaints at any
+// size and "undo" takes back even a clearing: nothing is lost by a wrong tap.
+//
+// To the host: "btnsave" with the drawing as a PNG address; "btnexit", with
+// the drawing when it has changed since it was last kept. From the host:
+// "str_saved" ("1" kept, "0" not), then frame 1.
+Scene {
+    id: board
+    theme: "meadow"
+    sun: false
+    clouds: 2
+    horizon: 0.55
+
+    readonly property var paints: ["#e03131", "#f76707", "#fcc419", "#37b24d", "#1c7ed6",
+                                   "#7048e8", "#e64980", "#845ef7", "#795548", "#212529"]
+    readonly property var stamps: ["⭐", "🌸", "🐱", "🦋", "❤️", "🌈", "🚗", "🐟"]
+    readonly property var sizes: [6, 14, 28]
+
+    property string tool: "brush"     // "brush", "eraser" or "stamp"
+    property color paint: paints[4]
+    property int size: sizes[1]
+    property string stamp: stamps[0]
+
+    property var actions: []          // {kind: "line"|"stamp"|"clear", ...}
+    property int changes: 0           // every drawing, undo and clearing
+    property int keptAt: 0            // changes when the drawing was last kept
+    readonly property bool unsaved: changes !== keptAt && hasDrawing()
+
+    function hasDrawing() {
+        return actions.length > 0 && actions[actions.length - 1].kind !== "clear"
+    }
+    function act(action) {
+        let list = actions
+        list.push(action)
+        actions = list
+        changes += 1
+    }
+    function undo() {
+        if (actions.length === 0)
+            return
+        let list = actions
+        list.pop()
+        actions = list
+        changes += 1
+        paper.repaintAll()
+    }
+    function clearAll() {
+        if (!hasDrawing())
+            return
+        act({ kind: "clear" })
+        paper.repaintAll()
+    }
+    function drawing() { return paper.toDataURL("image/png") }
+
+    Connections {
+        target: movie
+        function onFrameCalled(target, frame) {
+            if (frame !== 1)
+                return
+            if (movie.get("str_saved") === "1") {
+                board.keptAt = board.changes
+                praise.start("保存好了！")
+            } else {
+                saveShake.restart()
+            }
+        }
+    }
+
+    Stage {
+        id: stage
+
+        // Both hand over the drawing, taken as the finger goes down.
+        PictureButton {
+            x: 10; y: 8; width: 76; height: 96
+            shape: "round"
+            command: "btnexit"
+            emoji: "🏠"
+            label: "返回"
+            color: "#ff8787"
+            onPressedChanged: if (pressed) args = board.unsaved ? board.drawing() : ""
+        }
+        PictureButton {
+            id: saveButton
+            x: 8; y: 112; width: 80; height: 110
+            command: "btnsave"
+            emoji: "💾"
+            label: "保存"
+            color: "#40c057"
+            onPressedChanged: if (pressed) args = board.drawing()
+            SequentialAnimation on rotation {
+                id: saveShake
+                running: false
+                NumberAnimation { to: -10; duration: 80 }
+                NumberAnimation { to: 10; duration: 120 }
+                NumberAnimation { to: 0; duration: 80 }
+            }
+        }
+        PictureButton {
+            objectName: "btnundo"
+            x: 8; y: 232; width: 80; height: 110
+            emoji: "↩️"
+            label: "退一步"
+            color: "#4dabf7"
+            enabled: board.actions.length > 0
+            onClicked: board.undo()
+        }
+        PictureButton {
+            objectName: "btnclear"
+            x: 8; y: 352; width: 80; height: 110
+            emoji: "🧻"
+            label: "擦干净"
+            color: "#ffa94d"
+            enabled: board.hasDrawing()
+            onClicked: board.clearAll()
+        }
+
+        // The easel's paper; the canvas lies over it in screen pixels.
+        Panel {
+            id: sheet
+            x: 100; y: 10; width: 600; height: 372
+            radius: 10
+            fill: "white"
+            border.color: "#c4a484"
+            border.width: 6
+        }
+
+        // Paints, two columns of five, then the brush sizes and the eraser.
+        Grid {
+            x: 712; y: 12
+            columns: 2
+            spacing: 8
+            Repeater {
+                model: board.paints
+                Rectangle {
+                    required property var modelData
+                    required property int index
+                    objectName: "paint" + index
+                    width: 56; height: 56; radius: 28
+                    color: modelData
+                    border.color: "white"
+                    border.width: board.tool === "brush" && board.paint === color ? 7 : 3
+                    scale: board.tool === "brush" && board.paint === color ? 1.12 : 1
+                    Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: { board.paint = parent.color; board.tool = "brush" }
+                    }
+                }
+            }
+        }
+        Row {
+            x: 712; y: 336
+            spacing: 8
+            Repeater {
+                model: board.sizes
+                Panel {
+                    required property var modelData
+                    required property int index
+                    objectName: "size" + index
+                    width: 36; height: 48; radius: 10
+                    fill: board.size === modelData ? "#fff3bf" : "#ffffffcc"
+                    border.color: "#c4a484"; border.width: 2
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.min(28, modelData); height: width; radius: width / 2
+                        color: board.tool === "eraser" ? "#adb5bd" : board.paint
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: { board.size = parent.modelData; if (board.tool === "stamp") board.tool = "brush" }
+                    }
+                }
+            }
+        }
+        PictureButton {
+            objectName: "btneraser"
+            x: 724; y: 390; width: 100; height: 84
+            emoji: "🧽"
+            label: "橡皮"
+            color: board.tool === "eraser" ? "#f59f00" : "#adb5bd"
+            onClicked: board.tool = "eraser"
+        }
+
+        // The stamps along the bottom.
+        Row {
+            x: 100; y: 392
+            spacing: 6
+            Repeater {
+                model: board.stamps
+                Panel {
+                    required property var modelData
+                    required property int index
+                    objectName: "stamp" + index
+                    width: 69; height: 80; radius: 14
+                    fill: board.tool === "stamp" && board.stamp === modelData ? "#fff3bf" : "#ffffffd0"
+                    border.color: "#c4a484"; border.width: board.tool === "stamp" && board.stamp === modelData ? 4 : 2
+                    scale: board.tool === "stamp" && board.stamp === modelData ? 1.08 : 1
+                    Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
+                    Text {
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        font.family: Theme.emojiFont
+                        font.pixelSize: 46
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: { board.stamp = parent.modelData; board.tool = "stamp" }
+                    }
+                }
+            }
+        }
+    }
+
+    // The drawing itself, in screen pixels over the sheet (inside its frame).
+    Canvas {
+        id: paper
+        objectName: "paper"
+        readonly property real unit: stage.scaleFactor
+        readonly property real inset: 6
+        x: stage.frame.x + (sheet.x + inset) * unit
+        y: stage.frame.y + (sheet.y + inset) * unit
+        width: Math.max(1, (sheet.width - 2 * inset) * unit)
+        height: Math.max(1, (sheet.height - 2 * inset) * unit)
+
+        property bool whole: true     // repaint every action, not only the new ones
+        property var fresh: []        // what was added since the last paint
+
+        function repaintAll() { whole = true; fresh = []; requestPaint() }
+        function add(piece) { let list = fresh; list.push(piece); fresh = list; requestPaint() }
+
+        onWidthChanged: repaintAll()
+        onHeightChanged: repaintAll()
+
+        function drawAction(ctx, a, from) {
+            if (a.kind === "clear") {
+                ctx.fillStyle = "white"
+                ctx.fillRect(0, 0, width, height)
+            } else if (a.kind === "stamp") {
+                ctx.font = Math.round(a.size * unit) + "px '" + Theme.emojiFont + "'"
+                ctx.textAlign = "center"
+                ctx.textBaseline = "middle"
+                ctx.fillText(a.emoji, a.x * unit, a.y * unit)
+            } else {
+                ctx.strokeStyle = a.colour
+                ctx.fillStyle = a.colour
+                ctx.lineWidth = a.size * unit
+                ctx.lineCap = "round"
+                ctx.lineJoin = "round"
+                const p = a.points
+                const start = Math.max(0, from)
+                if (p.length === 2) {
+                    ctx.beginPath()
+                    ctx.arc(p[0] * unit, p[1] * unit, a.size * unit / 2, 0, 2 * Math.PI)
+                    ctx.fill()
+                    return
+                }
+                ctx.beginPath()
+                ctx.moveTo(p[start] * unit, p[start + 1] * unit)
+                for (let i = start + 2; i < p.length; i += 2)
+                    ctx.lineTo(p[i] * unit, p[i + 1] * unit)
+                ctx.stroke()
+            }
+        }
+
+        onPaint: {
+            const ctx = getContext("2d")
+            if (whole) {
+                ctx.reset()
+                ctx.fillStyle = "white"
+                ctx.fillRect(0, 0, width, height)
+                let first = 0
+                for (let i = board.actions.length - 1; i >= 0; --i)
+                    if (board.actions[i].kind === "clear") { first = i + 1; break }
+                for (let i = first; i < board.actions.length; ++i)
+                    drawAction(ctx, board.actions[i], 0)
+                whole = false
+            } else {
+                for (const piece of fresh)
+                    drawAction(ctx, piece.action, piece.from)
+            }
+            fresh = []
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            property var line: null
+            function at(mouse) { return [mouse.x / paper.unit, mouse.y / paper.unit] }
+            onPressed: (mouse) => {
+                const p = at(mouse)
+                if (board.tool === "stamp") {
+                    const stamp = { kind: "stamp", emoji: board.stamp, x: p[0], y: p[1], size: 60 }
+                    board.act(stamp)
+                    paper.add({ action: stamp, from: 0 })
+                    line = null
+                    return
+                }
+                line = { kind: "line", colour: board.tool === "eraser" ? "#ffffff" : board.paint.toString(),
+                         size: board.tool === "eraser" ? board.size * 2 : board.size, points: [p[0], p[1]] }
+                board.act(line)
+                paper.add({ action: line, from: 0 })
+            }
+            onPositionChanged: (mouse) => {
+                if (!line)
+                    return
+                const p = at(mouse)
+                line.points.push(p[0], p[1])
+                paper.add({ action: line, from: line.points.length - 4 })
+            }
+            onReleased: line = null
+        }
+    }
+
+    StarBurst {
+        id: praise
+        emoji: "🖼️"
+    }
+}

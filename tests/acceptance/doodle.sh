@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The doodle board, reached from the main menu through the handcraft menu:
+# a stroke drawn on the paper, the drawing saved as a PNG in the user's
+# pictures folder, closed.
+source "$(dirname "$0")/lib.sh"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$HOME"
+drawings=$HOME/Pictures/Lumikid
+
+start_lumikid
+reply=$(ask 'command btnWSQQS')
+reply=$(ask 'advance 20')
+reply=$(ask 'command xsty')
+reply=$(ask 'advance 20')
+reply=$(ask windows)
+expect "$reply" $'^Tfrmxsty\t小手涂鸦\tvisible\t.*foreground$' "the doodle board opens"
+reply=$(ask sounds)
+expect "$reply" $'^found\tData/Sound/biaoti/拿起画笔，画一画吧！.mp3$' "it says what to do"
+reply=$(ask 'screenshot '"$work/blank.png")
+# A stroke: pressed in the middle of the paper, drawn up and to the left.
+reply=$(ask 'drag Flashbg 300 200')
+reply=$(ask 'advance 100')
+reply=$(ask 'screenshot '"$work/stroke.png")
+changed=$(compare -metric AE "$work/blank.png" "$work/stroke.png" null: 2>&1 || true)
+(( ${changed%% *} > 500 )) || fail "the stroke shows on the paper ($changed pixels changed)"
+
+# Saved: a new PNG in the pictures folder holding the picture sent.
+reply=$(ask "command btnsave data:image/png;base64,$(base64 -w0 "$work/stroke.png")")
+reply=$(ask vars)
+expect "$reply" '^str_saved=1$' "the movie is told the drawing is kept"
+saved=("$drawings"/涂鸦*.png)
+[[ ${#saved[@]} == 1 && -f ${saved[0]} ]] || fail "one drawing in $drawings"
+[[ $(compare -metric AE "$work/stroke.png" "${saved[0]}" null: 2>&1) == 0 ]] || fail "the file holds the drawing"
+reply=$(ask sounds)
+expect "$reply" $'^found\tData/Sound/biaoti/真好看！你的画保存好了。.mp3$' "praise for the saved drawing"
+
+# Leaving with a drawing not yet kept keeps it on the way out.
+reply=$(ask "command btnexit data:image/png;base64,$(base64 -w0 "$work/blank.png")")
+reply=$(ask windows)
+expect "$reply" $'^Tfrmwsqqs\t.*\tforeground$' "back to the handcraft menu"
+saved=("$drawings"/涂鸦*.png)
+[[ ${#saved[@]} == 2 ]] || fail "the drawing left unsaved was kept (${#saved[@]} files)"
+stop_lumikid
+echo "1 passed, 0 failed"

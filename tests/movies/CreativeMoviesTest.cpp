@@ -1,0 +1,129 @@
+#include "MovieFixture.h"
+
+#include <QImage>
+
+// The creative corner's movies, used as a child uses them.
+
+namespace {
+
+struct CreativeMovie : ::testing::Test, MovieFixture {
+    CreativeMovie() { seeBuiltPack(); }
+
+    QQuickItem *button(const QString &command)
+    {
+        for (QQuickItem *b : buttons())
+            if (b->property("command").toString() == command)
+                return b;
+        return nullptr;
+    }
+    // The last command sent with its argument.
+    QString lastArgs(const QString &command) const
+    {
+        for (qsizetype i = sent.size() - 1; i >= 0; --i)
+            if (sent[i].startsWith(command + u' '))
+                return sent[i].mid(command.size() + 1);
+        return {};
+    }
+    static QImage picture(const QString &dataAddress)
+    {
+        const QString prefix = QStringLiteral("data:image/png;base64,");
+        if (!dataAddress.startsWith(prefix))
+            return {};
+        return QImage::fromData(QByteArray::fromBase64(dataAddress.mid(prefix.size()).toLatin1()), "PNG");
+    }
+    static int inked(const QImage &image)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                count += QColor(image.pixel(x, y)).lightness() < 200;
+        return count;
+    }
+};
+
+} // namespace
+
+// A stroke drawn, kept with the save button; a clearing is taken back by
+// undo; leaving hands over a drawing only when it changed since it was kept.
+TEST_F(CreativeMovie, TheDoodleBoardDrawsSavesAndUndoes)
+{
+    open(dataFile("DLL/XSTY.dll"));
+    QQuickItem *paper = find("paper");
+    ASSERT_NE(paper, nullptr);
+    const QRectF area = onScreen(paper);
+    drag(paper, area.center() + QPointF(-area.width() / 4, -area.height() / 4));
+    click(button("btnsave"));
+    const QImage saved = picture(lastArgs("btnsave"));
+    ASSERT_FALSE(saved.isNull()) << lastArgs("btnsave").left(60).toStdString();
+    EXPECT_EQ(saved.size(), area.size().toSize());
+    EXPECT_GT(inked(saved), 50);
+    movie->SetVariable("str_saved", "1");
+    movie->TCallFrame("_root", 1);
+    settle();
+    sent.clear();
+    click(button("btnexit"));
+    EXPECT_EQ(sent, QStringList({"btnexit"})) << "nothing new to keep";
+
+    // Clear, then undo: the stroke is back.
+    click(find("btnclear"));
+    click(button("btnsave"));
+    EXPECT_EQ(inked(picture(lastArgs("btnsave"))), 0);
+    click(find("btnundo"));
+    click(button("btnsave"));
+    EXPECT_EQ(inked(picture(lastArgs("btnsave"))), inked(saved));
+
+    // A stamp, then leaving: the drawing goes with the command.
+    click(find("stamp2"));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, area.center().toPoint());
+    settle();
+    sent.clear();
+    click(button("btnexit"));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_GT(inked(picture(lastArgs("btnexit"))), inked(saved));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(CreativeMovie, TheJigsawShowsItsLevelAndClockOnlyInAGame)
+{
+    open(dataFile("DLL/PTX.Dll"));
+    movie->SetVariable("txtgk", "0");
+    movie->SetVariable("txt_total", "");
+    settle();
+    EXPECT_FALSE(find("level")->isVisible());
+    EXPECT_FALSE(find("clock")->isVisible());
+    EXPECT_EQ(click(button("btnkeyin")), QStringList({"btnkeyin"}));
+    EXPECT_EQ(sent.last(), "btnkeyin true");
+    movie->SetVariable("txtgk", "2");
+    movie->SetVariable("txt_total", "75");
+    settle();
+    EXPECT_TRUE(shownTexts().contains("第 2 关"));
+    EXPECT_TRUE(shownTexts().contains("1:15"));
+    click(button("btnkeyin"));
+    click(button("btnkeyin"));
+    EXPECT_EQ(sent.mid(sent.size() - 2), QStringList({"btnkeyin true", "btnkeyin false"}));
+}
+
+TEST_F(CreativeMovie, TheProfileCardShowsTheProfileAndSavesWhatWasTyped)
+{
+    open(dataFile("systxt/DTT.res"));
+    const QString stickers = QStringLiteral("file:///") + engine.appPath() + "Data/picture/LookRec/";
+    movie->SetVariable("strpath", stickers);
+    movie->SetVariable("str_name", "");
+    movie->TCallFrame("_root", 0);
+    settle();
+    EXPECT_EQ(click(button("btnsavenamenone")), QStringList({"btnsavenamenone"}));
+    movie->SetVariable("str_name", "小明");
+    movie->SetVariable("str_age", "5");
+    movie->SetVariable("str_love", "画画");
+    movie->TCallFrame("_root", 0);
+    settle();
+    EXPECT_TRUE(shownTexts().contains("小明"));
+    click(find("sticker3"));
+    EXPECT_EQ(sent.last(), "myself " + stickers + "3.png");
+    click(find("age6"));
+    click(button("btnsave"));
+    EXPECT_EQ(sent.last(), "btnsave 小明$6$画画");
+    click(find("own2"));
+    EXPECT_EQ(sent.last(), "btnself2");
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
