@@ -7,9 +7,10 @@ import Lumikid.Movie
 // stamps, clearings) in design units, so that the board repaints at any
 // size and "undo" takes back even a clearing: nothing is lost by a wrong tap.
 //
-// To the host: "btnsave" with the drawing as a PNG address; "btnexit", with
-// the drawing when it has changed since it was last kept. From the host:
-// "str_saved" ("1" kept, "0" not), then frame 1.
+// To the host: "btnsave"; "btnexit", with "unsaved" when the drawing changed
+// since it was last kept; "str_paper", the paper's rectangle in the movie
+// ("x,y,width,height"), where the host takes the drawing from. From the
+// host: "str_saved" ("1" kept, "0" not), then frame 1.
 Scene {
     id: board
     theme: "meadow"
@@ -56,7 +57,11 @@ Scene {
         act({ kind: "clear" })
         paper.repaintAll()
     }
-    function drawing() { return paper.toDataURL("image/png") }
+    // Kept up to date, so that the host always knows where the drawing is.
+    readonly property string paperRect: [Math.round(paper.x), Math.round(paper.y),
+                                         Math.floor(paper.width), Math.floor(paper.height)].join(",")
+    onPaperRectChanged: movie.setVar("str_paper", paperRect)
+    Component.onCompleted: movie.setVar("str_paper", paperRect)
 
     Connections {
         target: movie
@@ -75,7 +80,6 @@ Scene {
     Stage {
         id: stage
 
-        // Both hand over the drawing, taken as the finger goes down.
         PictureButton {
             x: 10; y: 8; width: 76; height: 96
             shape: "round"
@@ -83,7 +87,7 @@ Scene {
             emoji: "🏠"
             label: "返回"
             color: "#ff8787"
-            onPressedChanged: if (pressed) args = board.unsaved ? board.drawing() : ""
+            onPressedChanged: if (pressed) args = board.unsaved ? "unsaved" : ""
         }
         PictureButton {
             id: saveButton
@@ -92,7 +96,6 @@ Scene {
             emoji: "💾"
             label: "保存"
             color: "#40c057"
-            onPressedChanged: if (pressed) args = board.drawing()
             SequentialAnimation on rotation {
                 id: saveShake
                 running: false
@@ -107,7 +110,8 @@ Scene {
             emoji: "↩️"
             label: "退一步"
             color: "#4dabf7"
-            enabled: board.actions.length > 0
+            // Pale while there is nothing to take back; a tap still says its name.
+            opacity: board.actions.length > 0 ? 1 : 0.45
             onClicked: board.undo()
         }
         PictureButton {
@@ -116,7 +120,7 @@ Scene {
             emoji: "🧻"
             label: "擦干净"
             color: "#ffa94d"
-            enabled: board.hasDrawing()
+            opacity: board.hasDrawing() ? 1 : 0.45
             onClicked: board.clearAll()
         }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -45,6 +46,14 @@ QString freeName(const QDir &folder, const QDateTime &when)
     return folder.filePath(name);
 }
 
+QByteArray pngOf(const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "PNG") ? png : QByteArray();
+}
+
 bool writeNewFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -70,12 +79,16 @@ QString DefaultDrawingsFolder()
     return QDir(pictures).filePath(QStringLiteral("Lumikid"));
 }
 
-SavedDrawing SaveDrawing(const QString &dataAddress, const QString &folder, const QDateTime &when)
+QImage PictureFromDataAddress(const QString &dataAddress)
 {
-    const QByteArray png = pngBytes(dataAddress);
-    const QImage picture = pictureOf(png);
-    if (picture.isNull()) {
-        qCDebug(lcLumikid) << "not a drawing:" << dataAddress.left(40);
+    return pictureOf(pngBytes(dataAddress));
+}
+
+SavedDrawing SaveDrawing(const QImage &picture, const QString &folder, const QDateTime &when)
+{
+    const QByteArray png = picture.isNull() ? QByteArray() : pngOf(picture);
+    if (png.isEmpty()) {
+        qCDebug(lcLumikid) << "no drawing to keep";
         return {};
     }
     QDir dir(folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 
 // A child's drawing kept as a PNG file of her own, outside the program.
@@ -14,9 +15,11 @@ struct SavedDrawing {
     QString path;  // the file written, when saved
 };
 
-// Writes the PNG picture of a "data:image/png;base64,..." address (what the
-// doodle movie hands over) as a new file "涂鸦 <date> <time>.png" in folder,
+// The PNG picture of a "data:image/png;base64,..." address; a null image
+// for anything but a PNG picture of a sensible size.
+QImage PictureFromDataAddress(const QString &dataAddress);
+
+// Writes the picture as a new PNG file "涂鸦 <date> <time>.png" in folder,
 // never over an existing one, and reads it back: saved only when the file
-// on disk holds the picture that was sent. Anything but a PNG picture of a
-// sensible size is refused and writes nothing.
-SavedDrawing SaveDrawing(const QString &dataAddress, const QString &folder, const QDateTime &when);
+// on disk holds the picture. A null picture writes nothing.
+SavedDrawing SaveDrawing(const QImage &picture, const QString &folder, const QDateTime &when);

@@ -76,15 +76,15 @@ Scene {
             objectName: "clock"
             visible: game.seconds !== ""
             x: 706; y: 24; width: 100; height: 50; radius: 25
-            readonly property int left: parseInt(game.seconds) || 0
-            fill: left <= 30 ? "#ffe3e3" : Theme.paper
-            border.color: left <= 30 ? Theme.wrong : "#74c0fc"; border.width: 4
+            readonly property int secondsLeft: parseInt(game.seconds) || 0
+            fill: secondsLeft <= 30 ? "#ffe3e3" : Theme.paper
+            border.color: secondsLeft <= 30 ? Theme.wrong : "#74c0fc"; border.width: 4
             Row {
                 anchors.centerIn: parent
                 spacing: 4
                 Text { text: "⏰"; font.family: Theme.emojiFont; font.pixelSize: 24 }
                 Text {
-                    text: Math.floor(parent.parent.left / 60) + ":" + ("0" + parent.parent.left % 60).slice(-2)
+                    text: Math.floor(parent.parent.secondsLeft / 60) + ":" + ("0" + parent.parent.secondsLeft % 60).slice(-2)
                     color: Theme.ink
                     font.family: Theme.textFont
                     font.bold: true

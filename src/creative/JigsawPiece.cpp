@@ -9,7 +9,6 @@ JigsawPiece::JigsawPiece(int number, QWidget *window) : QWidget(window), img(new
     img->move(0, 0);
     // Presses on the picture go to the piece.
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::OpenHandCursor);
 }
 

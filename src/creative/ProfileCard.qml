@@ -246,7 +246,8 @@ Scene {
                 model: card.stickers
                 Panel {
                     required property int index
-                    readonly property string path: movie.get("strpath") + (index + 1) + ".png"
+                    readonly property string folder: movie.vars.strpath || ""
+                    readonly property string path: folder === "" ? "" : folder + (index + 1) + ".png"
                     objectName: "sticker" + (index + 1)
                     width: 62; height: 62; radius: 12
                     fill: "white"
@@ -255,7 +256,7 @@ Scene {
                     Image {
                         anchors.fill: parent
                         anchors.margins: 5
-                        source: movie.url(parent.path)
+                        source: parent.path === "" ? "" : movie.url(parent.path)
                         sourceSize.width: 112
                         fillMode: Image.PreserveAspectFit
                     }

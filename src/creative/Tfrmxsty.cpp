@@ -19,13 +19,12 @@ Tfrmxsty::Tfrmxsty(Services &services)
                             .returnTo = QStringLiteral("Tfrmwsqqs")}),
       drawingsFolder(DefaultDrawingsFolder())
 {
-    // The argument is the drawing as a PNG address.
-    addCommand(QStringLiteral("btnsave"), [this](const QString &drawing) {
-        if (keepDrawing(drawing))
+    addCommand(QStringLiteral("btnsave"), [this](const QString &args) {
+        if (keepDrawing(args))
             PlayVoice(this->services, SavedPraise, Titles);
     });
-    // With a drawing not yet kept, the movie hands it over with the command.
-    addCommand(QStringLiteral("btnexit"), [this](const QString &drawing) { leave(drawing); });
+    // With a drawing not yet kept the argument is not empty.
+    addCommand(QStringLiteral("btnexit"), [this](const QString &args) { leave(args); });
 }
 
 void Tfrmxsty::FormShow()
@@ -42,9 +41,21 @@ void Tfrmxsty::FormClose(CloseAction &action)
 
 // Tells the movie how it went ("1" kept, "0" not) on frame 1, and says so
 // in a box when the drawing could not be kept.
-bool Tfrmxsty::keepDrawing(const QString &dataAddress)
+QImage Tfrmxsty::drawing(const QString &args) const
 {
-    const SavedDrawing result = SaveDrawing(dataAddress, drawingsFolder, QDateTime::currentDateTime());
+    if (args.startsWith(u"data:"))
+        return PictureFromDataAddress(args);
+    const QStringList numbers = Flashbg->GetVariable(QStringLiteral("str_paper")).split(u',');
+    if (numbers.size() != 4)
+        return {};
+    QRect paper(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+    paper = paper.intersected(Flashbg->rect());
+    return paper.isEmpty() ? QImage() : Flashbg->grab(paper).toImage();
+}
+
+bool Tfrmxsty::keepDrawing(const QString &args)
+{
+    const SavedDrawing result = SaveDrawing(drawing(args), drawingsFolder, QDateTime::currentDateTime());
     if (result.saved)
         lastSaved_ = result.path;
     Flashbg->SetVariable(Saved, result.saved ? QStringLiteral("1") : QStringLiteral("0"));
@@ -58,9 +69,9 @@ bool Tfrmxsty::keepDrawing(const QString &dataAddress)
     return result.saved;
 }
 
-void Tfrmxsty::leave(const QString &unsavedDrawing)
+void Tfrmxsty::leave(const QString &unsaved)
 {
-    if (!unsavedDrawing.isEmpty() && !keepDrawing(unsavedDrawing))
+    if (!unsaved.isEmpty() && !keepDrawing(unsaved))
         return;
     closeWindow();
 }

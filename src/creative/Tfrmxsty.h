@@ -2,10 +2,14 @@
 
 #include "games/GameWindow.h"
 
+#include <QImage>
+
 // The doodle board: the movie is the paper, the brushes, the eraser and the
 // stamps; the window keeps the child's drawing as a PNG of her own, by the
 // save button or, when she leaves with a drawing not yet kept, on the way
-// out. A drawing that cannot be kept is never dropped without a word: she
+// out. The drawing is what the movie shows in the paper's rectangle, which
+// the movie gives in "str_paper" ("x,y,width,height"); a PNG address as the
+// command's argument stands for it (the automation sends one). A drawing that cannot be kept is never dropped without a word: she
 // sees a box and the board stays open.
 class Tfrmxsty : public GameWindow {
     Q_OBJECT
@@ -22,8 +26,9 @@ protected:
     void FormClose(CloseAction &action) override;
 
 private:
-    bool keepDrawing(const QString &dataAddress);
-    void leave(const QString &unsavedDrawing);
+    QImage drawing(const QString &args) const;
+    bool keepDrawing(const QString &args);
+    void leave(const QString &unsaved);
 
     QString lastSaved_;
 };

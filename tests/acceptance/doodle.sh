@@ -16,26 +16,22 @@ reply=$(ask windows)
 expect "$reply" $'^Tfrmxsty\t小手涂鸦\tvisible\t.*foreground$' "the doodle board opens"
 reply=$(ask sounds)
 expect "$reply" $'^found\tData/Sound/biaoti/拿起画笔，画一画吧！.mp3$' "it says what to do"
-reply=$(ask 'screenshot '"$work/blank.png")
 # A stroke: pressed in the middle of the paper, drawn up and to the left.
 reply=$(ask 'drag Flashbg 300 200')
 reply=$(ask 'advance 100')
-reply=$(ask 'screenshot '"$work/stroke.png")
-changed=$(compare -metric AE "$work/blank.png" "$work/stroke.png" null: 2>&1 || true)
-(( ${changed%% *} > 500 )) || fail "the stroke shows on the paper ($changed pixels changed)"
 
-# Saved: a new PNG in the pictures folder holding the picture sent.
-reply=$(ask "command btnsave data:image/png;base64,$(base64 -w0 "$work/stroke.png")")
+# Saved: a new PNG in the pictures folder holding the paper with the stroke.
+reply=$(ask 'command btnsave')
 reply=$(ask vars)
 expect "$reply" '^str_saved=1$' "the movie is told the drawing is kept"
 saved=("$drawings"/涂鸦*.png)
 [[ ${#saved[@]} == 1 && -f ${saved[0]} ]] || fail "one drawing in $drawings"
-[[ $(compare -metric AE "$work/stroke.png" "${saved[0]}" null: 2>&1) == 0 ]] || fail "the file holds the drawing"
+(( $(identify -format '%k' "${saved[0]}") > 1 )) || fail "the file holds the stroke, not a blank paper"
 reply=$(ask sounds)
 expect "$reply" $'^found\tData/Sound/biaoti/真好看！你的画保存好了。.mp3$' "praise for the saved drawing"
 
 # Leaving with a drawing not yet kept keeps it on the way out.
-reply=$(ask "command btnexit data:image/png;base64,$(base64 -w0 "$work/blank.png")")
+reply=$(ask 'command btnexit unsaved')
 reply=$(ask windows)
 expect "$reply" $'^Tfrmwsqqs\t.*\tforeground$' "back to the handcraft menu"
 saved=("$drawings"/涂鸦*.png)

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -112,20 +113,33 @@ TEST_F(DoodleTest, ADrawingThatCannotBeKeptIsNeverDroppedSilently)
     EXPECT_EQ(p.t.dialogs.shown().first().icon, MessageIcon::Warning);
 }
 
-TEST(DrawingFileTest, OnlyAPngPictureIsWritten)
+TEST(DrawingFileTest, OnlyAPngPictureIsTakenAndNoDrawingIsReplaced)
 {
-    QTemporaryDir dir;
-    const QDateTime when(QDate(2026, 12, 14), QTime(19, 45, 3));
     for (const QString &bad : {QString(), QStringLiteral("data:image/png;base64,!!!"),
                                QStringLiteral("data:image/png;base64,") + QString::fromLatin1(QByteArray("not a png").toBase64()),
                                QStringLiteral("file:///etc/passwd"), QStringLiteral("data:text/plain;base64,aGk=")}) {
-        SCOPED_TRACE(bad.toStdString());
-        EXPECT_FALSE(SaveDrawing(bad, dir.path(), when).saved);
+        EXPECT_TRUE(PictureFromDataAddress(bad).isNull()) << bad.toStdString();
     }
+    QTemporaryDir dir;
+    const QDateTime when(QDate(2026, 12, 14), QTime(19, 45, 3));
+    EXPECT_FALSE(SaveDrawing(QImage(), dir.path(), when).saved);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
-    const SavedDrawing kept = SaveDrawing(pngAddress(aDrawing()), dir.path(), when);
+    const SavedDrawing kept = SaveDrawing(PictureFromDataAddress(pngAddress(aDrawing())), dir.path(), when);
     EXPECT_TRUE(kept.saved);
     EXPECT_EQ(QFileInfo(kept.path).fileName(), "涂鸦 2026-12-14 19-45-03.png");
-    EXPECT_EQ(QFileInfo(SaveDrawing(pngAddress(aDrawing()), dir.path(), when).path).fileName(),
-              "涂鸦 2026-12-14 19-45-03 (2).png");
+    EXPECT_EQ(QFileInfo(SaveDrawing(aDrawing(), dir.path(), when).path).fileName(), "涂鸦 2026-12-14 19-45-03 (2).png");
+}
+
+// Without a picture in the command, the drawing is what the movie shows in
+// the paper's rectangle.
+TEST_F(DoodleTest, TheDrawingIsTakenFromThePaperOfTheMovie)
+{
+    Tfrmxsty *w = open();
+    FakeMovie *movie = ProgramFixture::background(w);
+    movie->send("btnsave");
+    EXPECT_TRUE(files().isEmpty()) << "no paper, nothing to keep";
+    movie->setVariableAsMovie("str_paper", "10,20,50,40");
+    movie->send("btnsave");
+    ASSERT_EQ(files().size(), 1);
+    EXPECT_EQ(QImage(w->lastSaved()).size(), QSize(50, 40));
 }

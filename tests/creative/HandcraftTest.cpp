@@ -3,6 +3,7 @@
 #include "ProgramFixture.h"
 #include "app/AppState.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {

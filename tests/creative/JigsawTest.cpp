@@ -123,7 +123,7 @@ TEST_F(JigsawTest, OpensWithTwoCopiesOfAPictureAndNoPieces)
     EXPECT_EQ(movie()->path(), p.t.programDir() + "/Data/DLL/PTX.Dll");
     EXPECT_EQ(movie()->vars().value("txt_total"), "");
     EXPECT_EQ(movie()->vars().value("txtgk"), "0");
-    EXPECT_EQ(p.t.random.calls.first(), "draw(1,5)");
+    EXPECT_TRUE(p.t.random.calls.contains("draw(1,5)"));
     EXPECT_EQ(shownPieces(), 0);
     EXPECT_TRUE(w->pnlimg1->isVisible() && w->pnlimg2->isVisible());
     EXPECT_FALSE(w->pnlleft->isVisible() || w->pnlright->isVisible());

@@ -16,21 +16,6 @@ struct CreativeMovie : ::testing::Test, MovieFixture {
                 return b;
         return nullptr;
     }
-    // The last command sent with its argument.
-    QString lastArgs(const QString &command) const
-    {
-        for (qsizetype i = sent.size() - 1; i >= 0; --i)
-            if (sent[i].startsWith(command + u' '))
-                return sent[i].mid(command.size() + 1);
-        return {};
-    }
-    static QImage picture(const QString &dataAddress)
-    {
-        const QString prefix = QStringLiteral("data:image/png;base64,");
-        if (!dataAddress.startsWith(prefix))
-            return {};
-        return QImage::fromData(QByteArray::fromBase64(dataAddress.mid(prefix.size()).toLatin1()), "PNG");
-    }
     static int inked(const QImage &image)
     {
         int count = 0;
@@ -43,20 +28,25 @@ struct CreativeMovie : ::testing::Test, MovieFixture {
 
 } // namespace
 
-// A stroke drawn, kept with the save button; a clearing is taken back by
-// undo; leaving hands over a drawing only when it changed since it was kept.
+// A stroke drawn and kept with the save button; a clearing is taken back by
+// undo; leaving says "unsaved" only when the drawing changed since it was
+// kept. The host takes the drawing from the paper's rectangle.
 TEST_F(CreativeMovie, TheDoodleBoardDrawsSavesAndUndoes)
 {
     open(dataFile("DLL/XSTY.dll"));
     QQuickItem *paper = find("paper");
     ASSERT_NE(paper, nullptr);
+    auto drawing = [this] {
+        const QStringList r = movie->GetVariable("str_paper").split(u',');
+        return r.size() == 4 ? movie->grab(QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())).toImage() : QImage();
+    };
     const QRectF area = onScreen(paper);
+    EXPECT_NEAR(drawing().width(), area.width(), 1.0);
+    EXPECT_EQ(inked(drawing()), 0);
     drag(paper, area.center() + QPointF(-area.width() / 4, -area.height() / 4));
-    click(button("btnsave"));
-    const QImage saved = picture(lastArgs("btnsave"));
-    ASSERT_FALSE(saved.isNull()) << lastArgs("btnsave").left(60).toStdString();
-    EXPECT_EQ(saved.size(), area.size().toSize());
-    EXPECT_GT(inked(saved), 50);
+    const int stroke = inked(drawing());
+    EXPECT_GT(stroke, 50);
+    EXPECT_EQ(click(button("btnsave")), QStringList({"btnsave"}));
     movie->SetVariable("str_saved", "1");
     movie->TCallFrame("_root", 1);
     settle();
@@ -64,22 +54,19 @@ TEST_F(CreativeMovie, TheDoodleBoardDrawsSavesAndUndoes)
     click(button("btnexit"));
     EXPECT_EQ(sent, QStringList({"btnexit"})) << "nothing new to keep";
 
-    // Clear, then undo: the stroke is back.
     click(find("btnclear"));
-    click(button("btnsave"));
-    EXPECT_EQ(inked(picture(lastArgs("btnsave"))), 0);
+    EXPECT_EQ(inked(drawing()), 0);
     click(find("btnundo"));
-    click(button("btnsave"));
-    EXPECT_EQ(inked(picture(lastArgs("btnsave"))), inked(saved));
+    EXPECT_EQ(inked(drawing()), stroke);
 
-    // A stamp, then leaving: the drawing goes with the command.
+    // A stamp, then leaving: the drawing is not kept yet.
     click(find("stamp2"));
     QTest::mouseClick(surface, Qt::LeftButton, {}, area.center().toPoint());
     settle();
+    EXPECT_GT(inked(drawing()), stroke);
     sent.clear();
     click(button("btnexit"));
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_GT(inked(picture(lastArgs("btnexit"))), inked(saved));
+    EXPECT_EQ(sent, QStringList({"btnexit unsaved"}));
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
 
