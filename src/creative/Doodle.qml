@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Lumikid.Movie
 
 // The doodle board: a sheet of paper on an easel in a meadow, the paints on
@@ -36,26 +37,26 @@ Scene {
     function hasDrawing() {
         return actions.length > 0 && actions[actions.length - 1].kind !== "clear"
     }
+    // What shows: the actions after the last clearing.
+    readonly property var shown: {
+        let first = 0
+        for (let i = actions.length - 1; i >= 0; --i)
+            if (actions[i].kind === "clear") { first = i + 1; break }
+        return actions.slice(first)
+    }
     function act(action) {
-        let list = actions
-        list.push(action)
-        actions = list
+        actions = actions.concat([action])
         changes += 1
     }
     function undo() {
         if (actions.length === 0)
             return
-        let list = actions
-        list.pop()
-        actions = list
+        actions = actions.slice(0, -1)
         changes += 1
-        paper.repaintAll()
     }
     function clearAll() {
-        if (!hasDrawing())
-            return
-        act({ kind: "clear" })
-        paper.repaintAll()
+        if (hasDrawing())
+            act({ kind: "clear" })
     }
     // Kept up to date, so that the host always knows where the drawing is.
     readonly property string paperRect: [Math.round(paper.x), Math.round(paper.y),
@@ -221,8 +222,9 @@ Scene {
         }
     }
 
-    // The drawing itself, in screen pixels over the sheet (inside its frame).
-    Canvas {
+    // The drawing itself, in screen pixels over the sheet (inside its frame):
+    // a shape for each line, a picture for each stamp, in design units.
+    Item {
         id: paper
         objectName: "paper"
         readonly property real unit: stage.scaleFactor
@@ -231,92 +233,86 @@ Scene {
         y: stage.frame.y + (sheet.y + inset) * unit
         width: Math.max(1, (sheet.width - 2 * inset) * unit)
         height: Math.max(1, (sheet.height - 2 * inset) * unit)
+        clip: true
 
-        property bool whole: true     // repaint every action, not only the new ones
-        property var fresh: []        // what was added since the last paint
-
-        function repaintAll() { whole = true; fresh = []; requestPaint() }
-        function add(piece) { let list = fresh; list.push(piece); fresh = list; requestPaint() }
-
-        onWidthChanged: repaintAll()
-        onHeightChanged: repaintAll()
-
-        function drawAction(ctx, a, from) {
-            if (a.kind === "clear") {
-                ctx.fillStyle = "white"
-                ctx.fillRect(0, 0, width, height)
-            } else if (a.kind === "stamp") {
-                ctx.font = Math.round(a.size * unit) + "px '" + Theme.emojiFont + "'"
-                ctx.textAlign = "center"
-                ctx.textBaseline = "middle"
-                ctx.fillText(a.emoji, a.x * unit, a.y * unit)
-            } else {
-                ctx.strokeStyle = a.colour
-                ctx.fillStyle = a.colour
-                ctx.lineWidth = a.size * unit
-                ctx.lineCap = "round"
-                ctx.lineJoin = "round"
-                const p = a.points
-                const start = Math.max(0, from)
-                if (p.length === 2) {
-                    ctx.beginPath()
-                    ctx.arc(p[0] * unit, p[1] * unit, a.size * unit / 2, 0, 2 * Math.PI)
-                    ctx.fill()
-                    return
-                }
-                ctx.beginPath()
-                ctx.moveTo(p[start] * unit, p[start + 1] * unit)
-                for (let i = start + 2; i < p.length; i += 2)
-                    ctx.lineTo(p[i] * unit, p[i + 1] * unit)
-                ctx.stroke()
-            }
+        // A line's points in screen pixels; one point draws a dot.
+        function polyline(points) {
+            let line = []
+            for (let i = 0; i + 1 < points.length; i += 2)
+                line.push(Qt.point(points[i] * unit, points[i + 1] * unit))
+            if (line.length === 1)
+                line.push(Qt.point(line[0].x + 0.01, line[0].y))
+            return line
         }
 
-        onPaint: {
-            const ctx = getContext("2d")
-            if (whole) {
-                ctx.reset()
-                ctx.fillStyle = "white"
-                ctx.fillRect(0, 0, width, height)
-                let first = 0
-                for (let i = board.actions.length - 1; i >= 0; --i)
-                    if (board.actions[i].kind === "clear") { first = i + 1; break }
-                for (let i = first; i < board.actions.length; ++i)
-                    drawAction(ctx, board.actions[i], 0)
-                whole = false
-            } else {
-                for (const piece of fresh)
-                    drawAction(ctx, piece.action, piece.from)
+        Repeater {
+            model: board.shown
+            Item {
+                required property var modelData
+                anchors.fill: parent
+                Shape {
+                    visible: modelData.kind === "line"
+                    anchors.fill: parent
+                    ShapePath {
+                        strokeColor: modelData.colour || "transparent"
+                        strokeWidth: (modelData.size || 1) * paper.unit
+                        fillColor: "transparent"
+                        capStyle: ShapePath.RoundCap
+                        joinStyle: ShapePath.RoundJoin
+                        PathPolyline { path: modelData.kind === "line" ? paper.polyline(modelData.points) : [] }
+                    }
+                }
+                Text {
+                    visible: modelData.kind === "stamp"
+                    text: modelData.emoji || ""
+                    x: (modelData.x || 0) * paper.unit - width / 2
+                    y: (modelData.y || 0) * paper.unit - height / 2
+                    font.family: Theme.emojiFont
+                    font.pixelSize: Math.max(1, (modelData.size || 1) * paper.unit)
+                }
             }
-            fresh = []
+        }
+        // The line being drawn.
+        Shape {
+            anchors.fill: parent
+            visible: area.line !== null
+            ShapePath {
+                strokeColor: area.line ? area.line.colour : "transparent"
+                strokeWidth: (area.line ? area.line.size : 1) * paper.unit
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                PathPolyline { path: paper.polyline(area.points) }
+            }
         }
 
         MouseArea {
+            id: area
             anchors.fill: parent
             property var line: null
+            property var points: []
             function at(mouse) { return [mouse.x / paper.unit, mouse.y / paper.unit] }
             onPressed: (mouse) => {
                 const p = at(mouse)
                 if (board.tool === "stamp") {
-                    const stamp = { kind: "stamp", emoji: board.stamp, x: p[0], y: p[1], size: 60 }
-                    board.act(stamp)
-                    paper.add({ action: stamp, from: 0 })
-                    line = null
+                    board.act({ kind: "stamp", emoji: board.stamp, x: p[0], y: p[1], size: 60 })
                     return
                 }
                 line = { kind: "line", colour: board.tool === "eraser" ? "#ffffff" : board.paint.toString(),
-                         size: board.tool === "eraser" ? board.size * 2 : board.size, points: [p[0], p[1]] }
-                board.act(line)
-                paper.add({ action: line, from: 0 })
+                         size: board.tool === "eraser" ? board.size * 2 : board.size }
+                points = p
             }
             onPositionChanged: (mouse) => {
+                if (line)
+                    points = points.concat(at(mouse))
+            }
+            onReleased: {
                 if (!line)
                     return
-                const p = at(mouse)
-                line.points.push(p[0], p[1])
-                paper.add({ action: line, from: line.points.length - 4 })
+                board.act({ kind: "line", colour: line.colour, size: line.size, points: points })
+                line = null
+                points = []
             }
-            onReleased: line = null
         }
     }
 

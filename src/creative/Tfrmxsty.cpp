@@ -50,7 +50,7 @@ QImage Tfrmxsty::drawing(const QString &args) const
         return {};
     QRect paper(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
     paper = paper.intersected(Flashbg->rect());
-    return paper.isEmpty() ? QImage() : Flashbg->grab(paper).toImage();
+    return paper.isEmpty() ? QImage() : Flashbg->picture(paper);
 }
 
 bool Tfrmxsty::keepDrawing(const QString &args)
