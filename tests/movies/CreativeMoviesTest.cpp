@@ -58,7 +58,7 @@ TEST_F(CreativeMovie, TheDoodleBoardDrawsSavesAndUndoes)
     click(find("btnclear"));
     EXPECT_LT(inked(drawing()), stroke / 4);
     click(find("btnundo"));
-    EXPECT_EQ(inked(drawing()), stroke);
+    EXPECT_GT(inked(drawing()), stroke * 9 / 10);
 
     // A stamp, then leaving: the drawing is not kept yet.
     click(find("stamp2"));

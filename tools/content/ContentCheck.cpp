@@ -341,7 +341,7 @@ void addHandcraftCatalogue(const DataFolder &data, std::vector<RequiredFile> &re
                 break;
             const QString askedBy = QStringLiteral("handcraft %1, step %2").arg(project).arg(n);
             addNamed(path, QStringLiteral("Data\\Sound\\yqzsg"), text, QStringLiteral(".mp3"), askedBy, required, problems);
-            addNamed(path, QStringLiteral("DATA\\picture\\yqzsg"), step(QStringLiteral("buzhou%1_pic").arg(n)),
+            addNamed(path, QStringLiteral("Data\\picture\\yqzsg"), step(QStringLiteral("buzhou%1_pic").arg(n)),
                      QStringLiteral(".jpg"), askedBy, required, problems);
         }
     }
@@ -647,7 +647,7 @@ std::vector<RequiredFile> FixedFiles()
     for (int n = 1; n <= 8; ++n)
         files.push_back(one(QStringLiteral("Data\\picture\\LookRec\\%1.png").arg(n), creative));
     for (int n = 1; n <= 12; ++n)
-        files.push_back(one(QStringLiteral("DATA\\picture\\ptx\\%1.bmp").arg(n), creative));
+        files.push_back(one(QStringLiteral("Data\\picture\\ptx\\%1.bmp").arg(n), creative));
     for (const char *said : {"拿起画笔，画一画吧！", "真好看！你的画保存好了。",
                              "小朋友，点开始，把左边的图块拖到右边，拼出一幅画吧！",
                              "选一张好看的照片，写上你的名字，再点保存吧！"})
