@@ -48,6 +48,10 @@
 #include "words/Tfrmkljdc.h"
 #include "words/Tfrmkllx.h"
 #include "words/Tfrmpyddp.h"
+#include "creative/Tfrmdtt.h"
+#include "creative/Tfrmptx.h"
+#include "creative/Tfrmxsty.h"
+#include "creative/Tfrmyqzsg.h"
 
 namespace {
 
@@ -107,4 +111,8 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmbqdc"), maker<Tfrmbqdc>());
     windows.addMaker(QStringLiteral("Tfrmkllx"), maker<Tfrmkllx>());
     windows.addMaker(QStringLiteral("Tfrmpyddp"), maker<Tfrmpyddp>());
+    windows.addMaker(QStringLiteral("Tfrmxsty"), maker<Tfrmxsty>());
+    windows.addMaker(QStringLiteral("Tfrmptx"), maker<Tfrmptx>());
+    windows.addMaker(QStringLiteral("Tfrmdtt"), maker<Tfrmdtt>());
+    windows.addMaker(QStringLiteral("Tfrmyqzsg"), maker<Tfrmyqzsg>());
 }

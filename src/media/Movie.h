@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,8 @@ public:
     virtual QStringList hostVariableNames() const = 0;
     // The file last put into the control, as the host named it.
     virtual QString loadedPath() const = 0;
+    // What the movie shows in the area (the movie's coordinates), as drawn.
+    virtual QImage picture(const QRect &area) { return grab(area).toImage(); }
     // A variable written by the movie itself (the automation mode writes
     // one as the movie would).
     virtual void setVariableAsMovie(const QString &name, const QString &value) = 0;

@@ -240,3 +240,10 @@ Movie *MovieViewFactory::create(QWidget *parent)
 {
     return new MovieView(engine_, parent);
 }
+
+// The scene as the software renderer draws it; a grab of the widget would
+// not hold it.
+QImage MovieView::picture(const QRect &area)
+{
+    return view_->grabFramebuffer().copy(area);
+}

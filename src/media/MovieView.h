@@ -34,6 +34,7 @@ public:
     void PutTransparent(bool transparent) override;
     QStringList hostVariableNames() const override { return hostVariables_; }
     QString loadedPath() const override { return path_; }
+    QImage picture(const QRect &area) override;
     void setVariableAsMovie(const QString &name, const QString &value) override;
 
     // The document's root item; null while the area is empty.

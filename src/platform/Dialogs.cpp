@@ -67,10 +67,10 @@ MessageAnswer QtDialogs::message(QWidget *parent, const QString &text, const QSt
     return fromQt(answer);
 }
 
-QString QtDialogs::openPicture(QWidget *parent)
+QString QtDialogs::openPicture(QWidget *parent, const QString &title, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(),
-                                        QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)"));
+    return QFileDialog::getOpenFileName(parent, title, QString(),
+                                        filter.isEmpty() ? QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif)") : filter);
 }
 
 void QtDialogs::showModal(QWidget &window, const QString &)
@@ -107,7 +107,7 @@ MessageAnswer ScriptedDialogs::message(QWidget *, const QString &text, const QSt
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
 }
 
-QString ScriptedDialogs::openPicture(QWidget *)
+QString ScriptedDialogs::openPicture(QWidget *, const QString &, const QString &)
 {
     return pictures_.isEmpty() ? QString() : pictures_.takeFirst();
 }

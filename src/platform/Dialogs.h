@@ -25,8 +25,9 @@ public:
     virtual ~Dialogs() = default;
     virtual MessageAnswer message(QWidget *parent, const QString &text, const QString &title,
                                   MessageIcon icon, MessageButtons buttons = MessageButtons::Ok) = 0;
-    // Empty when the dialog was cancelled.
-    virtual QString openPicture(QWidget *parent) = 0;
+    // Empty when the dialog was cancelled. Only an existing file can be
+    // chosen; filter in the form "Name (*.png *.jpg)", ";;" between entries.
+    virtual QString openPicture(QWidget *parent, const QString &title = QString(), const QString &filter = QString()) = 0;
     // Shows a window of ours modally and returns when it is hidden; summary
     // says what it shows, for the record.
     virtual void showModal(QWidget &window, const QString &summary) = 0;
@@ -36,7 +37,7 @@ class QtDialogs : public Dialogs {
 public:
     MessageAnswer message(QWidget *parent, const QString &text, const QString &title,
                           MessageIcon icon, MessageButtons buttons) override;
-    QString openPicture(QWidget *parent) override;
+    QString openPicture(QWidget *parent, const QString &title = QString(), const QString &filter = QString()) override;
     void showModal(QWidget &window, const QString &summary) override;
 };
 
@@ -46,7 +47,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     MessageAnswer message(QWidget *parent, const QString &text, const QString &title,
                           MessageIcon icon, MessageButtons buttons) override;
-    QString openPicture(QWidget *parent) override;
+    QString openPicture(QWidget *parent, const QString &title = QString(), const QString &filter = QString()) override;
     // Records the window as a box and returns at once, as if it was closed.
     void showModal(QWidget &window, const QString &summary) override;
 

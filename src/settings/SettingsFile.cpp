@@ -160,14 +160,25 @@ bool SettingsFile::ReadBool(const QString &section, const QString &key, bool def
 
 bool SettingsFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
+    return WriteStrings(section, {{key, value}});
+}
+
+bool SettingsFile::WriteStrings(const QString &section, const QList<QPair<QString, QString>> &values)
+{
     reloadIfChanged();
     if (unreadable_ && !setAsideUnreadableFile())
         return false;
-    std::optional<std::string> contents =
-        setIniValue(ini_->text, section.toStdString(), key.toStdString(), value.toStdString());
-    if (!contents || !save(*contents))
+    std::string contents = ini_->text;
+    for (const auto &[key, value] : values) {
+        std::optional<std::string> changed =
+            setIniValue(contents, section.toStdString(), key.toStdString(), value.toStdString());
+        if (!changed)
+            return false;
+        contents = std::move(*changed);
+    }
+    if (!save(contents))
         return false;
-    ini_->take(std::move(*contents));
+    ini_->take(std::move(contents));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <memory>
 
@@ -30,6 +32,9 @@ public:
     bool WriteInteger(const QString &section, const QString &key, int value);
     // Written as "1" or "0".
     bool WriteBool(const QString &section, const QString &key, bool value);
+    // Several keys of one section in one write: all of them reach the file,
+    // or none does and the file stays as it was.
+    bool WriteStrings(const QString &section, const QList<QPair<QString, QString>> &values);
 
     // Where an unreadable file was copied before it was replaced; empty if none.
     QString setAsidePath() const { return setAside_; }

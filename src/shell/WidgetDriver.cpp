@@ -207,6 +207,10 @@ QString keys(QWidget &window, const QString &text)
     return {};
 }
 
+// As a mouse would: the press goes to the child under the pointer, which
+// then takes every move and the release (it grabs the mouse), each at the
+// pointer's place relative to where the child is at that moment, since a
+// child being dragged moves under the pointer.
 QString drag(QWidget &window, const QString &name, int x, int y)
 {
     QWidget *widget = find(window, name);
@@ -214,13 +218,16 @@ QString drag(QWidget &window, const QString &name, int x, int y)
         return notFound(name);
     if (!widget->isVisible() || !widget->isEnabled())
         return name + QStringLiteral(" is not visible and enabled");
-    const QPoint start = widget->rect().center();
-    const QPoint end = widget->mapFrom(&window, QPoint(x, y));
-    sendMouse(*widget, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QPoint pressed = widget->rect().center();
+    QWidget *grabber = target(*widget, pressed);
+    const QPoint start = grabber->mapTo(&window, pressed);
+    const QPoint end(x, y);
+    sendMouse(*grabber, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
     constexpr int steps = 4;
     for (int step = 1; step <= steps; ++step)
-        sendMouse(*widget, QEvent::MouseMove, start + (end - start) * step / steps, Qt::LeftButton);
-    sendMouse(*widget, QEvent::MouseButtonRelease, end, Qt::NoButton);
+        sendMouse(*grabber, QEvent::MouseMove, grabber->mapFrom(&window, start + (end - start) * step / steps),
+                  Qt::LeftButton);
+    sendMouse(*grabber, QEvent::MouseButtonRelease, grabber->mapFrom(&window, end), Qt::NoButton);
     return {};
 }
 

@@ -88,3 +88,10 @@ expect() {
 field() {
   awk -F'\t' -v name="$2" -v column="$3" '$1 == name { print $column }' <<< "$1"
 }
+
+# Quits the program started by start_lumikid and waits for its end.
+stop_lumikid() {
+  local pid=$LUMIKID_PID
+  printf 'quit\n' >&"${LUMIKID[1]}"
+  wait "$pid" || fail "the program failed at its end ($(tail -3 "$work/err"))"
+}

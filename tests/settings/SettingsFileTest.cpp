@@ -174,6 +174,20 @@ TEST(SettingsFileTest, AFailedWriteChangesNothing)
     EXPECT_FALSE(t.settings.ReadBool("UserSet", "bNormal", false));
 }
 
+// Several keys go in one write; one that cannot be written (a bad key name)
+// stops all of them, and the file stays as it was.
+TEST(SettingsFileTest, SeveralKeysAreWrittenAllOrNone)
+{
+    TestServices t;
+    ASSERT_TRUE(t.settings.WriteString("UserSet", "User_Name", "小米"));
+    const QByteArray before = contentsOf(t.settings.path());
+    EXPECT_FALSE(t.settings.WriteStrings("UserSet", {{"User_Name", "小明"}, {"User_Age", "5"}, {"bad=key", "x"}}));
+    EXPECT_EQ(contentsOf(t.settings.path()), before);
+    EXPECT_EQ(t.settings.ReadString("UserSet", "User_Name", ""), "小米");
+    ASSERT_TRUE(t.settings.WriteStrings("UserSet", {{"User_Name", "小明"}, {"User_Age", "5"}, {"User_Love", "画画"}}));
+    EXPECT_EQ(contentsOf(t.settings.path()), "[UserSet]\nUser_Name=小明\nUser_Age=5\nUser_Love=画画\n");
+}
+
 // A child process writes two keys in a loop and is killed at a different
 // moment each round. The file must always hold one whole state: the text
 // written with the number, or the one before it while the text was due.

@@ -61,6 +61,37 @@ TEST_F(WidgetDriverTest, DragPressesOnThePieceMovesAndLetsGoWhereAsked)
     EXPECT_EQ(piece->seen.last(), "release 300,20");
 }
 
+// A piece that follows the pointer, holding a picture that does not take
+// the mouse itself: the press reaches the picture and passes to the piece,
+// and the piece sees every move where the pointer is, although it moved.
+TEST_F(WidgetDriverTest, DragFollowsAPieceThatMovesUnderThePointer)
+{
+    struct Following : Piece {
+        using Piece::Piece;
+        QPoint grip;
+        void mousePressEvent(QMouseEvent *event) override
+        {
+            Piece::mousePressEvent(event);
+            grip = event->position().toPoint();
+        }
+        void mouseMoveEvent(QMouseEvent *event) override
+        {
+            Piece::mouseMoveEvent(event);
+            move(pos() + event->position().toPoint() - grip);
+        }
+    };
+    auto *piece = add<Following>("piece", {100, 100, 40, 40});
+    auto *picture = new QWidget(piece);
+    picture->setGeometry(0, 0, 40, 40);
+    picture->show();
+    EXPECT_EQ(WidgetDriver::drag(window, "piece", 300, 20), "");
+    ASSERT_EQ(piece->seen.size(), 6);
+    EXPECT_EQ(piece->seen.first(), "press 119,119");
+    EXPECT_EQ(piece->seen[4], "move 300,20");
+    EXPECT_EQ(piece->seen.last(), "release 300,20");
+    EXPECT_EQ(piece->geometry(), QRect(281, 1, 40, 40));
+}
+
 TEST_F(WidgetDriverTest, ClicksSelectionsAndKeysArriveAsAPersonsWould)
 {
     auto *button = add<QPushButton>("btnGo", {0, 0, 80, 30});

@@ -45,8 +45,8 @@ struct Pack {
             write(path(QStringLiteral("Data\\XML\\%1.xml").arg(spoken.catalogue)), "<xml/>");
         writeWordBook(1, {{"cat", "猫"}, {"ice cream", "冰淇淋"}, {"T-shirt", "T恤"}, {"dog", "狗"}});
         touch(QStringLiteral("Data\\DLL\\DFS.dll"));
-        for (const char *games : {"cyc", "ddpEnglish", "dhrz"})
-            write(path(QStringLiteral("Data\\XML\\%1.xml").arg(QLatin1String(games))), "<xml/>\n");
+        for (const char *games : {"cyc", "ddpEnglish", "dhrz", "一起做手工"})
+            write(path(QStringLiteral("Data\\XML\\%1.xml").arg(QString::fromUtf8(games))), "<xml/>\n");
         manifest = dir.filePath(QStringLiteral("manifest.txt"));
         write(manifest, "# movies\nMainMenu.qml    DLL/DFS.dll\n");
     }

@@ -315,6 +315,38 @@ void addRiddleCatalogue(const DataFolder &data, std::vector<RequiredFile> &requi
     }
 }
 
+// The handcraft projects: each step's voice (named by its text) and its
+// picture, up to the first step without a text.
+void addHandcraftCatalogue(const DataFolder &data, std::vector<RequiredFile> &required, QStringList &problems)
+{
+    const QString path = QStringLiteral("Data\\XML\\一起做手工.xml");
+    if (!data.exists(path))
+        return;  // reported as a missing file
+    CatalogueDocument document;
+    QStringList projects;
+    try {
+        document.load(data.resolve(path));
+        projects = CatalogueValues(document, QStringLiteral("list"), QStringLiteral("ChineseName"), NameForm::Plain);
+    } catch (const CatalogueError &error) {
+        problems << QStringLiteral("%1: %2").arg(path, error.message());
+        return;
+    }
+    for (const QString &project : projects) {
+        for (int n = 1; n <= 12; ++n) {
+            auto step = [&](const QString &attribute) {
+                return ReadCatalogueItemAttribute(document, QStringLiteral("ChineseName"), project, attribute);
+            };
+            const QString text = step(QStringLiteral("buzhou%1").arg(n));
+            if (text.size() < 2)
+                break;
+            const QString askedBy = QStringLiteral("handcraft %1, step %2").arg(project).arg(n);
+            addNamed(path, QStringLiteral("Data\\Sound\\yqzsg"), text, QStringLiteral(".mp3"), askedBy, required, problems);
+            addNamed(path, QStringLiteral("Data\\picture\\yqzsg"), step(QStringLiteral("buzhou%1_pic").arg(n)),
+                     QStringLiteral(".jpg"), askedBy, required, problems);
+        }
+    }
+}
+
 // The English words of matching pairs and matching seats, stored as they
 // are (the movies read them so): each word's picture of the pack and its
 // voice (the statistics window speaks it from word; matching seats also from
@@ -412,6 +444,9 @@ QStringList TileLabels()
         QStringLiteral("第二本"), QStringLiteral("第三本"), QStringLiteral("第四本"), QStringLiteral("听单词"),
         QStringLiteral("听中文"), QStringLiteral("再拼一次"), QStringLiteral("英译中"), QStringLiteral("中译英"),
         QStringLiteral("显示单词"), QStringLiteral("隐藏单词"),
+        // The creative corner.
+        QStringLiteral("保存"), QStringLiteral("退一步"), QStringLiteral("擦干净"), QStringLiteral("橡皮"),
+        QStringLiteral("看一看"), QStringLiteral("上一步"), QStringLiteral("下一步"), QStringLiteral("从头看"),
     };
 }
 
@@ -601,6 +636,22 @@ std::vector<RequiredFile> FixedFiles()
     // What each game says when it opens, and what the guessing game asks.
     for (const char *name : {"jylcgsm", "zbt", "qqb", "jzw", "cmy", "guess", "ddp", "dhrz"})
         files.push_back(one(QStringLiteral("Data\\Sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("games")));
+
+    // The creative corner: its movies and what it says.
+    const QString creative = QStringLiteral("creative corner");
+    files.push_back(one(QStringLiteral("Data\\DLL\\XSTY.dll"), creative));
+    files.push_back(one(QStringLiteral("Data\\DLL\\PTX.Dll"), creative));
+    files.push_back(one(QStringLiteral("Data\\systxt\\DTT.res"), creative));
+    files.push_back(one(QStringLiteral("Data\\DLL\\HandAll.dll"), creative));
+    files.push_back(one(QStringLiteral("Data\\XML\\一起做手工.xml"), creative));
+    for (int n = 1; n <= 8; ++n)
+        files.push_back(one(QStringLiteral("Data\\picture\\LookRec\\%1.png").arg(n), creative));
+    for (int n = 1; n <= 12; ++n)
+        files.push_back(one(QStringLiteral("Data\\picture\\ptx\\%1.bmp").arg(n), creative));
+    for (const char *said : {"拿起画笔，画一画吧！", "真好看！你的画保存好了。",
+                             "小朋友，点开始，把左边的图块拖到右边，拼出一幅画吧！",
+                             "选一张好看的照片，写上你的名字，再点保存吧！"})
+        files.push_back(one(QStringLiteral("Data\\Sound\\biaoti\\%1.mp3").arg(QString::fromUtf8(said)), creative));
     return files;
 }
 
@@ -639,6 +690,7 @@ CheckReport CheckContent(const DataFolder &data, const QString &manifest)
     for (const LessonFolder &lessons : LessonFolders())
         addLessons(data, lessons, wanted, report.problems);
     addRiddleCatalogue(data, wanted, report.problems);
+    addHandcraftCatalogue(data, wanted, report.problems);
     addWordCatalogue(data, QStringLiteral("ddpEnglish"), QString(), wanted, report.problems);
     addWordCatalogue(data, QStringLiteral("dhrz"), QStringLiteral("Data\\sound\\dhrz"), wanted, report.problems);
     for (int book : CharacterBooks())
