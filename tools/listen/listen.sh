@@ -40,7 +40,8 @@ in_dictionary() {
 }
 
 # The grammar: every test phrase and its sound-alikes, and every English word
-# the pack speaks (Data/Sound/word/<word>.mp3) that the dictionary knows.
+# the pack speaks (Data/Sound/word/<word>.mp3) that the dictionary knows, but
+# the letters' names: they sound like words ("b" like "bee", "c" like "sea").
 declare -A alternatives=()
 paths=() texts=()
 while IFS=$'\t' read -r path text alikes || [[ -n $path ]]; do
@@ -58,7 +59,7 @@ done <"$here/phrases.txt"
 skipped=0
 for file in "$data"/Sound/word/*.mp3; do
   word=$(spoken_form "$(basename "$file" .mp3)")
-  [[ $word =~ [a-z] ]] || continue
+  [[ $word =~ [a-z] && ${#word} -gt 1 ]] || continue
   if in_dictionary "$word"; then alternatives[$word]=1; else skipped=$((skipped + 1)); fi
 done
 {
