@@ -2,7 +2,9 @@
 
 #include "ContentError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -103,13 +105,29 @@ const Speaker &Speakers::choose(const QString &language) const
     throw ContentError(QStringLiteral("no speaker of \"%1\" is installed (%2)").arg(language, tried.join(QStringLiteral(", "))));
 }
 
+namespace {
+
+// Debian's Festival keeps its voices in voices/<language>/<name> of its
+// library folder.
+bool festivalVoiceInItsPlace(const QString &voice)
+{
+    const QDir voices(QStringLiteral("/usr/share/festival/voices"));
+    for (const QString &language : voices.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFileInfo(voices.filePath(language + u'/' + voice)).isDir())
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool Speakers::IsInstalled(const Speaker &speaker)
 {
     if (QStandardPaths::findExecutable(speaker.program()).isEmpty())
         return false;
-    if (speaker.engine != SpeechEngine::Festival)
+    if (speaker.engine != SpeechEngine::Festival || festivalVoiceInItsPlace(speaker.voice))
         return true;
-    // Festival may be there without the voice: it fails to select it.
+    // Festival may be there without the voice, or keep it elsewhere: asking
+    // it to select the voice takes a second or two, each step that speaks.
     QProcess festival;
     festival.start(speaker.program(), {QStringLiteral("--batch"), QStringLiteral("(voice_%1)").arg(speaker.voice)});
     return festival.waitForFinished(120000) && festival.exitStatus() == QProcess::NormalExit && festival.exitCode() == 0;
