@@ -12,7 +12,7 @@ PACKAGES=(
   libpugixml-dev libsimpleini-dev libsndfile1-dev libsdl2-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-noto-color-emoji
-  espeak-ng lame sox libsox-fmt-mp3 unicode-data bzip2
+  espeak-ng festival festvox-us-slt-hts lame sox libsox-fmt-mp3 unicode-data bzip2
   xvfb xauth imagemagick
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )

@@ -92,7 +92,7 @@ void writeWordMovies(const std::vector<WordBook> &books, const QString &dataDir,
         }
 }
 
-void speakWords(const std::vector<WordBook> &books, const QString &dataDir)
+void speakWords(const Speakers &speakers, const std::vector<WordBook> &books, const QString &dataDir)
 {
     std::vector<std::pair<QString, QString>> english, chinese;
     for (const WordBook &book : books)
@@ -105,20 +105,20 @@ void speakWords(const std::vector<WordBook> &books, const QString &dataDir)
             }
         }
     const QString folder = dataDir + QStringLiteral("/Sound/word");
-    SpeakChanged(QStringLiteral("en"), english, folder);
-    SpeakChanged(QStringLiteral("cmn"), chinese, folder);
+    SpeakChanged(speakers, QStringLiteral("en"), english, folder);
+    SpeakChanged(speakers, QStringLiteral("cmn"), chinese, folder);
 }
 
 // Speaks the sentences (again only when changed), lays them end to end and
 // encodes the file; gives each word's snd_juzi, in the books' order.
-QStringList buildSentenceFile(const std::vector<WordBook> &books, const QString &dataDir, const QString &cacheDir,
+QStringList buildSentenceFile(const Speakers &speakers, const std::vector<WordBook> &books, const QString &dataDir, const QString &cacheDir,
                               double &seconds)
 {
     std::vector<std::pair<QString, QString>> texts;
     for (const WordBook &book : books)
         for (const BookWord &word : book.words)
             texts.emplace_back(word.english, word.sentence);
-    SpeakChanged(QStringLiteral("en"), texts, cacheDir, VoiceFormat::Wav);
+    SpeakChanged(speakers, QStringLiteral("en"), texts, cacheDir, VoiceFormat::Wav);
 
     int rate = 0;
     std::vector<std::vector<std::int16_t>> spoken;
@@ -308,8 +308,8 @@ std::vector<std::int16_t> SpokenPart(const std::vector<std::int16_t> &samples)
     return {first, last};
 }
 
-WordPackSummary BuildWordPack(const QStringList &bookFiles, const QString &dataDir, const QString &cacheDir,
-                              const QString &templateFile)
+WordPackSummary BuildWordPack(const Speakers &speakers, const QStringList &bookFiles, const QString &dataDir,
+                              const QString &cacheDir, const QString &templateFile)
 {
     std::vector<WordBook> books;
     for (const QString &file : bookFiles)
@@ -322,8 +322,8 @@ WordPackSummary BuildWordPack(const QStringList &bookFiles, const QString &dataD
         summary.words += int(book.words.size());
     drawPictures(books, dataDir);
     writeWordMovies(books, dataDir, templateFile);
-    speakWords(books, dataDir);
-    const QStringList clips = buildSentenceFile(books, dataDir, cacheDir, summary.sentenceSeconds);
+    speakWords(speakers, books, dataDir);
+    const QStringList clips = buildSentenceFile(speakers, books, dataDir, cacheDir, summary.sentenceSeconds);
     writeCatalogues(books, clips, dataDir);
     return summary;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Speakers.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -74,6 +76,6 @@ struct WordPackSummary {
 // Builds the pack's part of the books into dataDir. Sentence voices are kept
 // in cacheDir and spoken again only when their text changes; the word
 // movies come from the template, whose token LESSON_DATA becomes the word's
-// data {"word", "chinese", "picture"}.
-WordPackSummary BuildWordPack(const QStringList &bookFiles, const QString &dataDir, const QString &cacheDir,
-                              const QString &templateFile);
+// data {"word", "chinese", "picture"}. The speakers say the voices.
+WordPackSummary BuildWordPack(const Speakers &speakers, const QStringList &bookFiles, const QString &dataDir,
+                              const QString &cacheDir, const QString &templateFile);

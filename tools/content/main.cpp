@@ -54,8 +54,31 @@ int usage()
              "       lumikid-content speak-lessons SOURCE SOUNDFOLDER\n"
              "       lumikid-content check-pinyin [CONTENTDIR] [--unihan FILE] [--polyphonic]\n"
              "       lumikid-content characters CATALOGUE STROKEDIR FOLDER --template FILE\n"
-             "       lumikid-content words DATA CACHE TEMPLATE BOOK...\n";
+             "       lumikid-content words DATA CACHE TEMPLATE BOOK...\n"
+             "Before the command, --speakers FILE gives who speaks each language (content/voices/speakers.conf).\n";
     return 2;
+}
+
+QString speakersFile = QStringLiteral(LUMIKID_SOURCE_DIR "/content/voices/speakers.conf");
+
+// Read when a command first speaks: the others need no speaker.
+const Speakers &speakers()
+{
+    static const Speakers table = Speakers::read(speakersFile);
+    return table;
+}
+
+// Takes "--speakers FILE", which comes before the command, out of the
+// arguments.
+bool takeSpeakersOption(QStringList &args)
+{
+    if (args.value(0) != u"--speakers")
+        return true;
+    if (args.size() < 2)
+        return false;
+    speakersFile = args[1];
+    args.remove(0, 2);
+    return true;
 }
 
 QString showPath(const QStringList &alternatives)
@@ -121,7 +144,7 @@ int speak(const QStringList &args)
     for (const ListEntry &entry : ReadTabList(args[1], 2))
         texts.emplace_back(entry.fields[0], entry.fields[1]);
     try {
-        SpeakAll(args[0], texts, args[2]);
+        SpeakAll(speakers(), args[0], texts, args[2]);
     } catch (const ContentError &error) {
         throw ContentError(QStringLiteral("%1: %2").arg(args[1], error.message()));
     }
@@ -138,7 +161,7 @@ int speakSyllables(const QStringList &args)
     for (const Syllable &syllable : ReadSyllableList(args[0]))
         texts.emplace_back(syllable.marked, syllable.numbered);
     try {
-        SpeakAll(QStringLiteral("cmn"), texts, args[1]);
+        SpeakAll(speakers(), QStringLiteral("cmn"), texts, args[1]);
     } catch (const ContentError &error) {
         throw ContentError(QStringLiteral("%1: %2").arg(args[0], error.message()));
     }
@@ -166,8 +189,8 @@ int speakCatalogue(const QStringList &args)
             chinese.emplace_back(names[i], PinyinToneNumbers(pinyin[i]));
             english.emplace_back(words[i], words[i]);
         }
-        SpeakAll(QStringLiteral("cmn"), chinese, args[1] + QStringLiteral("/zici"));
-        SpeakAll(QStringLiteral("en"), english, args[1] + QStringLiteral("/word"));
+        SpeakAll(speakers(), QStringLiteral("cmn"), chinese, args[1] + QStringLiteral("/zici"));
+        SpeakAll(speakers(), QStringLiteral("en"), english, args[1] + QStringLiteral("/word"));
     } catch (const CatalogueError &error) {
         throw ContentError(error.message());
     } catch (const ContentError &error) {
@@ -241,7 +264,7 @@ int speakLessons(const QStringList &args)
         for (const LessonVoice &voice : lesson.voices)
             texts.emplace_back(voice.name, voice.numbered);
     try {
-        SpeakChanged(source.language, texts, args[1]);
+        SpeakChanged(speakers(), source.language, texts, args[1]);
     } catch (const ContentError &error) {
         throw ContentError(QStringLiteral("%1: %2").arg(args[0], error.message()));
     }
@@ -269,7 +292,7 @@ int words(const QStringList &args)
 {
     if (args.size() < 4)
         return usage();
-    const WordPackSummary summary = BuildWordPack(args.mid(3), args[0], args[1], args[2]);
+    const WordPackSummary summary = BuildWordPack(speakers(), args.mid(3), args[0], args[1], args[2]);
     out() << summary.words << " words in " << summary.books << " books, "
           << QString::number(summary.sentenceSeconds, 'f', 1) << " s of sentences\n";
     return 0;
@@ -307,7 +330,8 @@ int checkPinyin(const QStringList &args)
 
 int main(int argc, char **argv)
 {
-    const bool drawing = argc > 1 && (QByteArray(argv[1]) == "draw" || QByteArray(argv[1]) == "words");
+    const int commandAt = argc > 2 && QByteArray(argv[1]) == "--speakers" ? 3 : 1;
+    const bool drawing = argc > commandAt && (QByteArray(argv[commandAt]) == "draw" || QByteArray(argv[commandAt]) == "words");
     std::unique_ptr<QCoreApplication> app;
     if (drawing) {
         // Fonts and painting need a GUI application, not a screen.
@@ -318,7 +342,7 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QStringList args = app->arguments().mid(1);
-    if (args.isEmpty())
+    if (!takeSpeakersOption(args) || args.isEmpty())
         return usage();
     const QString command = args.takeFirst();
     try {
