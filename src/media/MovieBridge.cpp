@@ -1,5 +1,6 @@
 #include "media/MovieBridge.h"
 
+#include "media/IdleWatch.h"
 #include "media/MovieEngine.h"
 #include "media/MovieSound.h"
 #include "platform/Log.h"
@@ -9,6 +10,26 @@ MovieBridge::MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *
 {
     if (sound_)
         connect(sound_, &MovieSound::ended, this, &MovieBridge::soundEnded);
+    if (IdleWatch *watch = engine.idleWatch()) {
+        idle_ = watch->idle();
+        connect(watch, &IdleWatch::idleChanged, this, &MovieBridge::setIdle);
+    }
+}
+
+void MovieBridge::setOnScreen(bool onScreen)
+{
+    const bool was = awake();
+    onScreen_ = onScreen;
+    if (awake() != was)
+        emit awakeChanged();
+}
+
+void MovieBridge::setIdle(bool idle)
+{
+    const bool was = awake();
+    idle_ = idle;
+    if (awake() != was)
+        emit awakeChanged();
 }
 
 QString MovieBridge::appPath() const
