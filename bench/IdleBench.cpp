@@ -52,7 +52,7 @@ void waitSeconds(double seconds)
 // it to the place with the commands, lets it settle and watches it alone
 // for a minute: the share of a core it takes while resting, and how its
 // resident memory moves.
-void watchIdle(const QString &place, const QStringList &commands)
+void watchIdle(const QString &place, const QStringList &commands, int settleMs = SettleMs)
 {
     QTemporaryDir dir;
     const QString programDir = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
@@ -72,7 +72,7 @@ void watchIdle(const QString &place, const QStringList &commands)
     }
     const qint64 pid = program.processId();
     const ProcessUse started = useOf(pid);
-    waitSeconds(SettleMs / 1000.0);
+    waitSeconds(settleMs / 1000.0);
     const ProcessUse settled = useOf(pid);
     std::vector<double> resident;
     for (int second = 0; second < MeasuredSeconds; ++second) {
@@ -89,8 +89,8 @@ void watchIdle(const QString &place, const QStringList &commands)
     report(figure + QStringLiteral(".cpu-at-rest"), 100 * (end.cpuSeconds - settled.cpuSeconds) / MeasuredSeconds,
            QStringLiteral("% of a core"), QStringLiteral("< 1 %"));
     report(figure + QStringLiteral(".cpu-before-rest"),
-           100 * (settled.cpuSeconds - started.cpuSeconds) / (SettleMs / 1000.0), QStringLiteral("% of a core"),
-           QStringLiteral("none, the animations of the first seconds"));
+           100 * (settled.cpuSeconds - started.cpuSeconds) / (settleMs / 1000.0), QStringLiteral("% of a core"),
+           QStringLiteral("none, the animations and voices of the first seconds"));
     report(figure + QStringLiteral(".memory-growth-at-rest"), end.residentMb - settled.residentMb,
            QStringLiteral("MB"), QStringLiteral("none"));
     report(figure + QStringLiteral(".memory-spread-at-rest"),
@@ -113,9 +113,10 @@ LUMIKID_BENCH(idleSectionMenu, "idle-section-menu")
     watchIdle(QStringLiteral("section-menu"), {QStringLiteral("command btnYWTD")});
 }
 
-// The idioms lesson, opened from its menu; its first lesson has ended by
-// the time the movies rest.
+// The idioms lesson, opened from its menu, watched once its first lesson
+// has been read to its end (its six voices take about 45 s).
 LUMIKID_BENCH(idleLesson, "idle-lesson-ended")
 {
-    watchIdle(QStringLiteral("lesson-ended"), {QStringLiteral("command btnYWTD"), QStringLiteral("command btnxcy")});
+    watchIdle(QStringLiteral("lesson-ended"), {QStringLiteral("command btnYWTD"), QStringLiteral("command btnxcy")},
+              60000);
 }

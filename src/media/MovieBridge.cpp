@@ -5,6 +5,8 @@
 #include "media/MovieSound.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 MovieBridge::MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *parent)
     : QObject(parent), engine_(engine), sound_(sound)
 {
@@ -19,7 +21,9 @@ MovieBridge::MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *
 void MovieBridge::setOnScreen(bool onScreen)
 {
     const bool was = awake();
-    onScreen_ = onScreen;
+    const bool wasShown = std::exchange(onScreen_, onScreen);
+    if (onScreen != wasShown)
+        emit shownChanged();
     if (awake() != was)
         emit awakeChanged();
 }

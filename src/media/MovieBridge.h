@@ -18,6 +18,9 @@ class MovieBridge : public QObject {
     // True while the movie is on screen and the child has touched the
     // program lately (IdleWatch): what loops forever runs only then.
     Q_PROPERTY(bool awake READ awake NOTIFY awakeChanged)
+    // True while the movie's area is on screen: what runs only for a child
+    // who watches (a picture revealed bit by bit) runs only then.
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 public:
     // sound: the movie control's own stream; null when movies play no sound.
     MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *parent = nullptr);
@@ -27,6 +30,7 @@ public:
     bool playing() const { return playing_; }
     QString appPath() const;
     bool awake() const { return onScreen_ && !idle_; }
+    bool shown() const { return onScreen_; }
     // Whether the movie's area shows: set by its control.
     void setOnScreen(bool onScreen);
 
@@ -52,6 +56,7 @@ signals:
     void frameCalled(const QString &target, int frame);
     void frameChanged();
     void awakeChanged();
+    void shownChanged();
     void playingChanged();
     void commandSent(const QString &command, const QString &args);
     // The sound that playSound started ran to its end.
