@@ -19,6 +19,7 @@ int lineAt(const QByteArray &text, qsizetype offset)
 void CatalogueDocument::clear()
 {
     indexes_.clear();
+    lineStarts_.clear();
     doc_.reset();
     fileName_.clear();
     text_.clear();
@@ -69,5 +70,15 @@ pugi::xml_node CatalogueDocument::findItem(std::string_view keyAttribute, std::s
 int CatalogueDocument::lineOf(pugi::xml_node node) const
 {
     const ptrdiff_t offset = node.offset_debug();
-    return offset < 0 ? 0 : lineAt(text_, offset);
+    if (offset < 0)
+        return 0;
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (qsizetype i = 0; i < text_.size(); ++i) {
+            if (text_[i] == '\n')
+                lineStarts_.push_back(i + 1);
+        }
+    }
+    const qsizetype at = std::min<qsizetype>(offset, text_.size());
+    return int(std::upper_bound(lineStarts_.begin(), lineStarts_.end(), at) - lineStarts_.begin());
 }

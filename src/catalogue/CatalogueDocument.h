@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // The element name of a catalogue's items, the root's children.
 inline constexpr const char *CatalogueItemName = "list";
@@ -37,7 +38,9 @@ public:
     // null if none. Built on an index per key attribute, made on first use.
     pugi::xml_node findItem(std::string_view keyAttribute, std::string_view key) const;
 
-    // 1-based line of a node in the loaded text; 0 when unknown.
+    // 1-based line of a node in the loaded text; 0 when unknown. A binary
+    // search in the line starts, found once per document, so that naming
+    // the line of every item stays linear in the catalogue's size.
     int lineOf(pugi::xml_node node) const;
 
 private:
@@ -46,5 +49,6 @@ private:
     pugi::xml_document doc_;
     QString fileName_;
     QByteArray text_;
+    mutable std::vector<qsizetype> lineStarts_;  // where each line begins, made on first use
     mutable std::unordered_map<std::string, KeyIndex> indexes_;
 };

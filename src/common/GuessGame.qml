@@ -65,7 +65,8 @@ Scene {
         choices = options
         solved = false
         shown = 0
-        reveal.restart()
+        revealing = false  // and again: the count starts afresh
+        revealing = true
         movie.playSound("Data/Sound/biaoti/guess.mp3")
     }
 
@@ -83,7 +84,7 @@ Scene {
             solved = true
             score += 1
             shown = clouds
-            reveal.stop()
+            revealing = false
             tile.showRight()
             praise.start()
             sayName.restart()
@@ -112,16 +113,19 @@ Scene {
         newGame()
     }
 
-    // A cloud blows away every few seconds, so the picture shows bit by bit.
+    // A cloud blows away every few seconds, so the picture shows bit by bit;
+    // not while the game is off screen.
+    property bool revealing: false
     Timer {
         id: reveal
         interval: 2500
         repeat: true
+        running: game.revealing && movie.shown
         onTriggered: {
             if (game.shown < game.clouds - 1)
                 game.shown += 1
             else
-                stop()
+                game.revealing = false
         }
     }
     // The name is spoken once the host's cheer has sounded.

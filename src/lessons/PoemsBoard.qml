@@ -30,6 +30,7 @@ LessonBoard {
         font.pixelSize: 30
         SequentialAnimation on scale {
             loops: Animation.Infinite
+            running: movie.awake
             NumberAnimation { to: 1.3; duration: 900; easing.type: Easing.InOutQuad }
             NumberAnimation { to: 0.8; duration: 900; easing.type: Easing.InOutQuad }
         }

@@ -30,6 +30,7 @@ LessonBoard {
             font.pixelSize: 90
             SequentialAnimation on scale {
                 loops: Animation.Infinite
+                running: movie.awake
                 NumberAnimation { to: 1.12; duration: 220 }
                 NumberAnimation { to: 0.94; duration: 220 }
                 PauseAnimation { duration: 900 }

@@ -1,14 +1,39 @@
 #include "media/MovieBridge.h"
 
+#include "media/IdleWatch.h"
 #include "media/MovieEngine.h"
 #include "media/MovieSound.h"
 #include "platform/Log.h"
+
+#include <utility>
 
 MovieBridge::MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *parent)
     : QObject(parent), engine_(engine), sound_(sound)
 {
     if (sound_)
         connect(sound_, &MovieSound::ended, this, &MovieBridge::soundEnded);
+    if (IdleWatch *watch = engine.idleWatch()) {
+        idle_ = watch->idle();
+        connect(watch, &IdleWatch::idleChanged, this, &MovieBridge::setIdle);
+    }
+}
+
+void MovieBridge::setOnScreen(bool onScreen)
+{
+    const bool was = awake();
+    const bool wasShown = std::exchange(onScreen_, onScreen);
+    if (onScreen != wasShown)
+        emit shownChanged();
+    if (awake() != was)
+        emit awakeChanged();
+}
+
+void MovieBridge::setIdle(bool idle)
+{
+    const bool was = awake();
+    idle_ = idle;
+    if (awake() != was)
+        emit awakeChanged();
 }
 
 QString MovieBridge::appPath() const

@@ -15,6 +15,12 @@ class MovieBridge : public QObject {
     Q_PROPERTY(int frame READ frame WRITE gotoFrame NOTIFY frameChanged)
     Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
     Q_PROPERTY(QString appPath READ appPath CONSTANT)
+    // True while the movie is on screen and the child has touched the
+    // program lately (IdleWatch): what loops forever runs only then.
+    Q_PROPERTY(bool awake READ awake NOTIFY awakeChanged)
+    // True while the movie's area is on screen: what runs only for a child
+    // who watches (a picture revealed bit by bit) runs only then.
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 public:
     // sound: the movie control's own stream; null when movies play no sound.
     MovieBridge(const MovieEngine &engine, MovieSound *sound, QObject *parent = nullptr);
@@ -23,6 +29,10 @@ public:
     int frame() const { return frame_; }
     bool playing() const { return playing_; }
     QString appPath() const;
+    bool awake() const { return onScreen_ && !idle_; }
+    bool shown() const { return onScreen_; }
+    // Whether the movie's area shows: set by its control.
+    void setOnScreen(bool onScreen);
 
     // A variable as text, empty when unset.
     Q_INVOKABLE QString get(const QString &name) const;
@@ -45,6 +55,8 @@ public:
 signals:
     void frameCalled(const QString &target, int frame);
     void frameChanged();
+    void awakeChanged();
+    void shownChanged();
     void playingChanged();
     void commandSent(const QString &command, const QString &args);
     // The sound that playSound started ran to its end.
@@ -56,4 +68,7 @@ private:
     QQmlPropertyMap vars_;
     int frame_ = 0;
     bool playing_ = false;
+    bool onScreen_ = false;
+    bool idle_ = false;
+    void setIdle(bool idle);
 };

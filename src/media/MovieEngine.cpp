@@ -1,5 +1,6 @@
 #include "media/MovieEngine.h"
 
+#include "media/IdleWatch.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/MoviePath.h"
@@ -105,3 +106,8 @@ void MovieEngine::prepareGraphics()
 }
 
 #include "MovieEngine.moc"
+
+void MovieEngine::restWhenIdle(Clock &clock)
+{
+    idle_ = std::make_unique<IdleWatch>(clock);
+}

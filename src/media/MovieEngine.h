@@ -9,6 +9,7 @@
 
 class Clock;
 class DataFolder;
+class IdleWatch;
 class SoundEngine;
 class QQmlEngine;
 class QQmlNetworkAccessManagerFactory;
@@ -39,6 +40,12 @@ public:
     SoundEngine *sound() const { return sound_; }
     Clock *clock() const { return clock_; }
 
+    // From now on movies rest their endless decorations once the child has
+    // left the program alone for a while (IdleWatch); until then they rest
+    // only while off screen.
+    void restWhenIdle(Clock &clock);
+    IdleWatch *idleWatch() const { return idle_.get(); }
+
     // The frame calls and jumps that hosts made, while journalling is on
     // (the automation mode reports them).
     void setJournalling(bool on) { journalling_ = on; }
@@ -63,4 +70,5 @@ private:
     bool journalling_ = false;
     mutable QStringList journal_;
     Clock *clock_ = nullptr;
+    std::unique_ptr<IdleWatch> idle_;
 };

@@ -45,6 +45,15 @@ void MovieView::newBridge()
     connect(bridge_, &MovieBridge::commandSent, this, &Movie::FSCommand);
     context_ = new QQmlContext(engine_.qml().rootContext(), bridge_);
     context_->setContextProperty(QStringLiteral("movie"), bridge_);
+    tellBridgeWhetherOnScreen();
+}
+
+// Off screen means hidden, minimised or slid away while a child window is
+// open: the movie then rests what it loops (MovieBridge::awake).
+void MovieView::tellBridgeWhetherOnScreen()
+{
+    const QWidget *top = window();
+    bridge_->setOnScreen(isVisible() && !top->isMinimized() && top->geometry().right() >= 0);
 }
 
 // A window moved off-screen (while a child window is open) keeps its movie
@@ -54,11 +63,12 @@ void MovieView::followWindowPlace()
     const bool offScreen = window()->geometry().right() < 0;
     if (view_->isHidden() != offScreen)
         view_->setVisible(!offScreen);
+    tellBridgeWhetherOnScreen();
 }
 
 bool MovieView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window() && event->type() == QEvent::Move)
+    if (watched == window() && (event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange))
         followWindowPlace();
     if (watched == view_) {
         switch (event->type()) {
@@ -122,6 +132,7 @@ void MovieView::showEvent(QShowEvent *event)
 {
     Movie::showEvent(event);
     loadPending();
+    tellBridgeWhetherOnScreen();
 }
 
 void MovieView::hideEvent(QHideEvent *event)
@@ -129,6 +140,7 @@ void MovieView::hideEvent(QHideEvent *event)
     Movie::hideEvent(event);
     if (sound_)
         sound_->stop();
+    tellBridgeWhetherOnScreen();
 }
 
 bool MovieView::load(const QString &path)

@@ -53,6 +53,7 @@ private:
     bool load(const QString &path);
     void fitRoot();
     void followWindowPlace();
+    void tellBridgeWhetherOnScreen();
     void note(const QString &call) const;
 
     MovieEngine &engine_;

@@ -31,6 +31,8 @@ void SoundChannel::mixInto(float *mix, int frames, int outputRate)
     // Frames before the start repeat the first; frames past the end are
     // silence, or the start again when looping.
     auto sample = [&](std::int64_t index, int channel) -> float {
+        if (index >= 0 && index < length)
+            return s.frame(index)[channel] * (1.0f / 32768.0f);
         if (wraps)
             index = ((index % length) + length) % length;
         else if (index < 0)
@@ -69,8 +71,12 @@ void SoundChannel::mixInto(float *mix, int frames, int outputRate)
         const float t = float(phase) / float(outputRate);
         for (int side = 0; side < 2; ++side) {
             const int channel = side == 0 ? 0 : right;
-            mix[2 * i + side] += gain * interpolate(sample(position - 1, channel), sample(position, channel),
-                                                    sample(position + 1, channel), sample(position + 2, channel), t);
+            // On a sample (always, at the output's own rate) the spline
+            // gives that sample: the music costs next to nothing to play.
+            mix[2 * i + side] += gain * (phase == 0 ? sample(position, channel)
+                                                    : interpolate(sample(position - 1, channel), sample(position, channel),
+                                                                  sample(position + 1, channel),
+                                                                  sample(position + 2, channel), t));
         }
         phase += rate;
         position += phase / outputRate;

@@ -40,14 +40,14 @@ void SoundDecoder::run()
     pthread_setname_np(pthread_self(), "lumikid-decode");
     for (;;) {
         bool worked = false;
-        bool unfinished = false;
+        bool playingUnfinished = false;
         {
             const std::vector<Job> jobs = jobs_();
             for (const Job &job : jobs) {
                 SoundStream &stream = *job.stream;
                 if (stream.complete())
                     continue;
-                unfinished = true;
+                playingUnfinished = playingUnfinished || job.playing;
                 if (stream.decoded() < job.until) {
                     stream.decodeTo(std::min(job.until, stream.decoded() + kStepFrames));
                     worked = true;
@@ -59,7 +59,7 @@ void SoundDecoder::run()
             return;
         if (worked)
             continue;
-        if (unfinished)
+        if (playingUnfinished)
             wakeUp_.wait_for(lock, std::chrono::milliseconds(kPollMs), [this] { return woken_ || quit_; });
         else
             wakeUp_.wait(lock, [this] { return woken_ || quit_; });

@@ -17,6 +17,7 @@ public:
     struct Job {
         std::shared_ptr<SoundStream> stream;
         std::int64_t until;  // frames wanted decoded
+        bool playing;        // its wanted frames move on by themselves
     };
     // `jobs` says what is wanted now; it is called on the decoder thread.
     explicit SoundDecoder(std::function<std::vector<Job>()> jobs);
@@ -29,6 +30,7 @@ public:
 
     // While streams play, wanted frames move on with them: look again this
     // often. Two seconds are decoded ahead, so this is far from an underrun.
+    // With nothing playing the thread sleeps until woken.
     static constexpr int kPollMs = 50;
 
 private:

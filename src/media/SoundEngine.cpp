@@ -6,10 +6,12 @@
 #include "media/SoundStream.h"
 
 #include <QFileInfo>
+#include <QObject>
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <sndfile.h>
 
 namespace {
@@ -33,22 +35,79 @@ inline std::int16_t toOutput(float x)
     return std::int16_t(std::clamp(std::lrint(x * 32768.0f), -32768L, 32767L));
 }
 
-void SDLCALL fillDevice(void *engine, Uint8 *out, int bytes)
+// A looping stream (the music) is decoded through to its end at once: it
+// will all be needed, and its memory then stands still from the first
+// seconds on, with the decoder asleep. Others keep a little ahead of
+// where they play.
+std::int64_t decodeWanted(const SoundChannel &channel)
 {
-    static_cast<SoundEngine *>(engine)->render(reinterpret_cast<std::int16_t *>(out), bytes / (2 * kBytesPerSample));
+    if (channel.loop)
+        return std::numeric_limits<std::int64_t>::max();
+    return channel.position + 2 + kDecodeAheadSeconds * std::int64_t(channel.stream->rate());
 }
 
 } // namespace
 
-SoundEngine::SoundEngine() = default;
+SoundEngine::SoundEngine() : userThread_(std::make_unique<QObject>()) {}
 
 SoundEngine::~SoundEngine()
 {
-    if (device_) {
+    if (device_)
         SDL_CloseAudioDevice(device_);  // waits for a running callback
+    if (device_ || outputAsleep_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
     decoder_.reset();
+}
+
+void SoundEngine::fillDevice(void *engine, std::uint8_t *out, int bytes)
+{
+    auto *self = static_cast<SoundEngine *>(engine);
+    const int frames = bytes / (2 * kBytesPerSample);
+    self->noteSilence(self->mix(reinterpret_cast<std::int16_t *>(out), frames), frames);
+}
+
+// On the audio thread: a long enough silence asks the user-interface thread,
+// once, to close the output.
+void SoundEngine::noteSilence(bool sounded, int frames)
+{
+    if (sounded) {
+        silentFrames_ = 0;
+        return;
+    }
+    silentFrames_ += frames;
+    if (silentFrames_ * 1000 < std::int64_t(sleepAfterSilenceMs_) * outputRate_ || sleepAsked_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(userThread_.get(), [this] { sleepIfSilent(); }, Qt::QueuedConnection);
+}
+
+void SoundEngine::sleepIfSilent()
+{
+    sleepAsked_ = false;
+    if (!device_)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        const auto sounding = [](const auto &channel) { return channel->playing; };
+        if (std::any_of(channels_.begin(), channels_.end(), [&](const auto &entry) { return sounding(entry.second); })
+            || std::any_of(fading_.begin(), fading_.end(), sounding))
+            return;
+    }
+    // Not under the lock: closing waits for a callback that may want it.
+    // Nothing starts a sound meanwhile, as only this thread does that.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    outputAsleep_ = true;
+    qCDebug(lcLumikid) << "sound output asleep";
+}
+
+void SoundEngine::wakeOutput()
+{
+    if (!outputAsleep_)
+        return;
+    silentFrames_ = 0;
+    outputAsleep_ = !openOutput();
+    if (outputAsleep_)
+        qCDebug(lcLumikid) << "sound output did not open again:" << SDL_GetError();
 }
 
 bool SoundEngine::librariesUsable()
@@ -114,23 +173,29 @@ bool SoundEngine::openDevice(int frequency)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
+    outputRate_ = frequency;  // SDL converts if the device wants another format
+    if (!openOutput()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    driver_ = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+    return true;
+}
+
+bool SoundEngine::openOutput()
+{
     SDL_AudioSpec want{};
-    want.freq = frequency;
+    want.freq = outputRate_;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = kDeviceFrames;
     want.callback = fillDevice;
     want.userdata = this;
     SDL_AudioSpec have{};
-    outputRate_ = frequency;  // SDL converts if the device wants another format
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (!device_) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    driver_ = QString::fromUtf8(SDL_GetCurrentAudioDriver());
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
+    if (device_)
+        SDL_PauseAudioDevice(device_, 0);
+    return device_ != 0;
 }
 
 bool SoundEngine::fail(SoundError error) const
@@ -157,8 +222,7 @@ void SoundEngine::wakeDecoder()
             std::lock_guard lock(mutex_);
             for (const auto &[handle, channel] : channels_) {
                 if (!channel->stream->complete())
-                    jobs.push_back({channel->stream,
-                                    channel->position + 2 + kDecodeAheadSeconds * std::int64_t(channel->stream->rate())});
+                    jobs.push_back({channel->stream, decodeWanted(*channel), channel->playing});
             }
             return jobs;
         });
@@ -264,6 +328,7 @@ bool SoundEngine::play(SoundHandle handle)
         channel->playing = true;
         decodeLater = !channel->stream->complete();
     }
+    wakeOutput();
     if (decodeLater)
         wakeDecoder();
     return true;
@@ -356,23 +421,34 @@ std::int64_t SoundEngine::secondsToBytes(SoundHandle handle, double seconds) con
 
 void SoundEngine::render(std::int16_t *out, int frames)
 {
+    mix(out, frames);
+}
+
+bool SoundEngine::mix(std::int16_t *out, int frames)
+{
     constexpr int kBlock = 512;
-    float mix[2 * kBlock];
+    float sum[2 * kBlock];
+    bool sounded = false;
     std::lock_guard lock(mutex_);
     while (frames > 0) {
         const int n = std::min(frames, kBlock);
-        std::fill(mix, mix + 2 * n, 0.0f);
+        std::fill(sum, sum + 2 * n, 0.0f);
         for (const auto &[handle, channel] : channels_) {
-            if (channel->playing)
-                channel->mixInto(mix, n, outputRate_);
+            if (channel->playing) {
+                channel->mixInto(sum, n, outputRate_);
+                sounded = true;
+            }
         }
         for (const auto &channel : fading_) {
-            if (channel->playing)
-                channel->mixInto(mix, n, outputRate_);
+            if (channel->playing) {
+                channel->mixInto(sum, n, outputRate_);
+                sounded = true;
+            }
         }
         for (int i = 0; i < 2 * n; ++i)
-            out[i] = toOutput(mix[i]);
+            out[i] = toOutput(sum[i]);
         out += 2 * n;
         frames -= n;
     }
+    return sounded;
 }

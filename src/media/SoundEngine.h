@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QObject;
 struct SoundChannel;
 class SoundDecoder;
 
@@ -49,7 +51,13 @@ public:
     // device opens, so that the program runs silently without a sound card.
     // A second call changes nothing. False only when nothing opens.
     bool init(int frequency = 44100);
-    bool hasOutput() const { return device_ != 0; }
+    bool hasOutput() const { return device_ != 0 || outputAsleep_; }
+    // After this long with nothing to play the output is closed, so that
+    // its thread (and the sound server behind it) sleeps; the next play()
+    // opens it again. Needs the user-interface thread's event loop.
+    static constexpr int kSleepAfterSilenceMs = 3000;
+    void setSleepAfterSilenceMs(int ms) { sleepAfterSilenceMs_ = ms; }
+    bool outputAsleep() const { return outputAsleep_; }
     // The SDL driver in use ("pulseaudio", "dummy", "disk"...); empty before init.
     QString driver() const { return driver_; }
     int outputRate() const { return outputRate_; }
@@ -100,11 +108,18 @@ public:
     void render(std::int16_t *out, int frames);
 
 private:
+    static void fillDevice(void *engine, std::uint8_t *out, int bytes);
+    // Mixes into out; whether anything sounded.
+    bool mix(std::int16_t *out, int frames);
+    void noteSilence(bool sounded, int frames);
+    void sleepIfSilent();
+    void wakeOutput();
     SoundChannel *find(SoundHandle handle) const;
     void fadeOut(std::unique_ptr<SoundChannel> channel);
     void collectFaded(std::vector<std::unique_ptr<SoundChannel>> &done);
     bool fail(SoundError error) const;
     bool openDevice(int frequency);
+    bool openOutput();
     void wakeDecoder();
 
     mutable std::mutex mutex_;  // the channels, shared with the audio callback
@@ -123,4 +138,10 @@ private:
     std::vector<Opened> opened_;
     bool callersTime_ = false;
     qint64 pendingFrameThousandths_ = 0;  // frames * 1000 not yet rendered
+    int sleepAfterSilenceMs_ = kSleepAfterSilenceMs;
+    std::int64_t silentFrames_ = 0;  // the audio callback's count
+    std::atomic<bool> sleepAsked_{false};
+    bool outputAsleep_ = false;
+    // Where the callback's request to sleep is carried to the user-interface thread.
+    std::unique_ptr<QObject> userThread_;
 };

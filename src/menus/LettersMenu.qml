@@ -39,7 +39,7 @@ Scene {
     Timer {
         interval: 3000
         repeat: true
-        running: menu.touring
+        running: menu.touring && movie.awake
         onTriggered: menu.show((menu.current + 1) % menu.words.length)
     }
 

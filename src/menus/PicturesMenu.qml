@@ -50,7 +50,7 @@ Scene {
                 property int next: 0
                 interval: 1600
                 repeat: true
-                running: true
+                running: movie.awake
                 onTriggered: {
                     tiles.itemAt(next).nudge()
                     next = (next + 1) % tiles.count

@@ -294,7 +294,7 @@ Scene {
                             color: "#1c7ed6"
                             SequentialAnimation on opacity {
                                 loops: Animation.Infinite
-                                running: root.screen === "drill"
+                                running: root.screen === "drill" && movie.awake
                                 NumberAnimation { to: 0; duration: 500 }
                                 NumberAnimation { to: 1; duration: 500 }
                             }

@@ -90,6 +90,7 @@ Program::Program(const QString &programDir, const ProgramOptions &options, void 
         virtualClock->onTimePassing = [this](qint64 ms) { sound_.renderMs(ms); };
     }
     engine_.attachSound(sound_, *clock_);
+    engine_.restWhenIdle(*clock_);
     sound_.setRecordingOpens(options.automation);
     engine_.setJournalling(options.automation);
     windows_.attach(services_);

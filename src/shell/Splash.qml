@@ -12,6 +12,7 @@ Scene {
     property real beat: 0
     NumberAnimation on beat {
         from: 0; to: 1; duration: 2200; loops: Animation.Infinite
+        running: movie.awake
     }
 
     Stage {

@@ -121,6 +121,25 @@ TEST(CatalogueNamesTest, FailsAsAWholeWithTheReason)
     }
 }
 
+TEST(CatalogueLinesTest, NamesTheLineOfEachItemAndForgetsThemOnReload)
+{
+    CatalogueDocument doc;
+    std::vector<int> lines;
+    auto itemLines = [&] {
+        lines.clear();
+        for (pugi::xml_node item = doc.root().child("list"); item; item = item.next_sibling("list"))
+            lines.push_back(doc.lineOf(item));
+        return lines;
+    };
+    doc.loadXml("<xml>\n<list a=\"1\"/>\n\n<list a=\"2\"\n b=\"3\"/><list a=\"4\"/>\n</xml>");
+    EXPECT_EQ(itemLines(), (std::vector<int>{2, 4, 5}));
+    EXPECT_EQ(doc.lineOf(doc.root()), 1);
+    // A new text brings new lines, not the last document's.
+    doc.loadXml("<xml><list/><list/></xml>");
+    EXPECT_EQ(itemLines(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(doc.lineOf(pugi::xml_node()), 0);
+}
+
 TEST(CatalogueLookupTest, FindsTheFirstItemWithTheKeyAndDecodes)
 {
     CatalogueFixture f;

@@ -1,3 +1,5 @@
+#include "media/IdleWatch.h"
+#include "media/MovieBridge.h"
 #include "media/MovieEngine.h"
 #include "media/MovieView.h"
 
@@ -130,6 +132,39 @@ TEST_F(MovieViewTest, StopsPaintingWhileItsWindowIsOffScreen)
     window.move(100, window.y());
     EXPECT_TRUE(surface->isVisible());
     EXPECT_NE(movie->rootItem(), nullptr);
+}
+
+// "movie.awake": loops run while the movie is on screen and the child has
+// touched the program within the last IdleWatch::kRestAfterMs.
+TEST_F(MovieViewTest, IsAwakeOnScreenUntilTheChildLeavesItAlone)
+{
+    engine.restWhenIdle(t.clock);
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    const auto awake = [&] { return movie->findChild<MovieBridge *>()->awake(); };
+    EXPECT_FALSE(awake()) << "never shown";
+    window.setGeometry(100, 50, 854, 480);
+    window.show();
+    EXPECT_TRUE(awake());
+
+    constexpr int rest = IdleWatch::kRestAfterMs;
+    t.clock.advance(rest - 1000);
+    QTest::keyClick(movie->findChild<QQuickWidget *>(), Qt::Key_A);  // any input counts
+    t.clock.advance(rest - 1000);
+    EXPECT_TRUE(awake()) << "the key press started the rest afresh";
+    t.clock.advance(1000);
+    EXPECT_FALSE(awake()) << "left alone";
+    QTest::mouseClick(movie->findChild<QQuickWidget *>(), Qt::LeftButton);
+    EXPECT_TRUE(awake()) << "a touch wakes it";
+
+    window.move(-954 - 100, window.y());
+    EXPECT_FALSE(awake()) << "slid off screen";
+    window.move(100, window.y());
+    EXPECT_TRUE(awake());
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    EXPECT_TRUE(awake()) << "a new movie in a shown area";
+    window.hide();
+    EXPECT_FALSE(awake()) << "hidden";
 }
 
 TEST_F(MovieViewTest, LoadingANewMovieStartsWithFreshVariables)

@@ -2,6 +2,7 @@
 
 #include "SoundFixtures.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +35,28 @@ struct Environment {
     };
     std::vector<Saved> saved;
 };
+
+// What the disk driver recorded, from the first to the last sample that is
+// not silence.
+Stereo soundingSpan(const QString &recording)
+{
+    QFile file(recording);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    Stereo mix(bytes.size() / 2);
+    std::memcpy(mix.data(), bytes.constData(), mix.size() * 2);
+    std::size_t first = mix.size(), last = 0;
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        if (mix[i] != 0) {
+            first = std::min(first, i / 2);
+            last = i / 2;
+        }
+    }
+    if (first > last)
+        return {};
+    return Stereo(mix.begin() + 2 * first, mix.begin() + 2 * (last + 1));
+}
 
 TEST(SoundOutput, InitTwiceChangesNothing)
 {
@@ -93,26 +116,44 @@ TEST(SoundOutput, DiskDriverRecordsTheMix)
             QThread::msleep(10);
         EXPECT_FALSE(engine.isPlaying(h));
     }
-    QFile file(recording);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    Stereo mix(bytes.size() / 2);
-    std::memcpy(mix.data(), bytes.constData(), mix.size() * 2);
-
-    // The voice's span: from the first to the last sample that is not silence.
-    std::size_t first = mix.size(), last = 0;
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-        if (mix[i] != 0) {
-            first = std::min(first, i / 2);
-            last = i / 2;
-        }
-    }
-    ASSERT_LT(first, last);
-    EXPECT_NEAR(double(last + 1 - first) / 44100, 0.3, 0.001);
-    const Stereo span(mix.begin() + 2 * first, mix.begin() + 2 * (last + 1));
+    const Stereo span = soundingSpan(recording);
+    EXPECT_NEAR(double(span.size() / 2) / 44100, 0.3, 0.001);
     EXPECT_NEAR(peak(span), 0.5, 0.01);
     EXPECT_NEAR(levelAt(span, 0, 44100, 440), 0.5, 0.02);
     EXPECT_NEAR(levelAt(span, 1, 44100, 440), 0.5, 0.02);
+}
+
+// With nothing to play the output closes, so that its thread (and the sound
+// server) sleeps; the next voice opens it again and is heard whole. This
+// waits for the short silence and the voice.
+TEST(SoundOutput, SleepsInSilenceAndWakesForTheNextVoice)
+{
+    QTemporaryDir dir;
+    const QString recording = dir.path() + QStringLiteral("/mix.raw");
+    Environment environment;
+    environment.set("SDL_AUDIODRIVER", "disk");
+    environment.set("SDL_DISKAUDIOFILE", QFile::encodeName(recording));
+    const Tone voice{22050, 1, 0.3, 440, 0, 0.5};
+    {
+        SoundEngine engine;
+        engine.setSleepAfterSilenceMs(50);
+        ASSERT_TRUE(engine.init());
+        const SoundHandle h = engine.createStream(writeTone(dir.path() + QStringLiteral("/voice.wav"), voice));
+        QElapsedTimer waited;
+        waited.start();
+        while (!engine.outputAsleep() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(engine.outputAsleep());
+        EXPECT_TRUE(engine.hasOutput()) << "asleep, not lost";
+        engine.play(h);
+        EXPECT_FALSE(engine.outputAsleep());
+        while (engine.isPlaying(h) && waited.elapsed() < 10000)
+            QThread::msleep(10);
+        EXPECT_FALSE(engine.isPlaying(h));
+    }
+    // Opened again, the disk driver starts its file afresh: the voice alone.
+    const Stereo span = soundingSpan(recording);
+    EXPECT_NEAR(double(span.size() / 2) / 44100, 0.3, 0.001);
 }
 
 } // namespace

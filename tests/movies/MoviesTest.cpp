@@ -16,6 +16,7 @@
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +126,32 @@ TEST_P(EveryMovie, LoadsCleanlyAndKeepsItsButtonsInsideAnyArea)
         EXPECT_FALSE(isSeamedBox(item)) << "a rounded Rectangle with a plain fill at "
                                         << onScreen(item).topLeft().x() << "," << onScreen(item).topLeft().y();
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// What loops for ever (an endless animation, a repeating timer) rests while
+// the movie is off screen, so that a window left behind costs nothing.
+TEST_P(EveryMovie, RunsNothingEndlessWhileHidden)
+{
+    seeBuiltPack();
+    open(GetParam().path, QSize(854, 480));
+    ASSERT_NE(movie->rootItem(), nullptr);
+    for (int frame : {0, 1})
+        movie->TCallFrame(QStringLiteral("_root"), frame);
+    window.hide();
+    QSet<QObject *> objects;
+    for (QQuickItem *item : items()) {
+        objects << item;
+        for (QObject *child : item->findChildren<QObject *>())
+            objects << child;
+    }
+    for (QObject *object : std::as_const(objects)) {
+        const bool running = object->property("running").toBool();
+        const bool endlessAnimation = object->property("loops").toInt() == -1;
+        const bool repeatingTimer = object->property("repeat").toBool() && object->property("interval").isValid();
+        EXPECT_FALSE(running && (endlessAnimation || repeatingTimer))
+            << object->metaObject()->className() << " " << object->objectName().toStdString()
+            << " runs on while the movie is hidden";
+    }
 }
 
 // At 1280 x 800 a finger finds every button, and each sends the command it

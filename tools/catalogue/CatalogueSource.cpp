@@ -69,19 +69,34 @@ QString escape(const QString &value)
     return text;
 }
 
+// Plain loops, not regular expressions: these run for every value of a
+// catalogue of any size.
 QString withoutWhitespace(QString text)
 {
-    text.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+    text.removeIf([](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
     return text;
+}
+
+bool isBase64(const QString &text)
+{
+    qsizetype padding = 0;
+    for (const QChar c : text) {
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')
+                            || c == u'+' || c == u'/';
+        if (c == u'=')
+            ++padding;
+        else if (!letter || padding > 0)
+            return false;
+    }
+    return padding <= 2;
 }
 
 // Whether value is EncodeText of a text: base64 that decodes to UTF-8 text
 // and encodes back the same (line breaks aside).
 bool isEncodedForm(const QString &value)
 {
-    static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]*={0,2}$"));
     const QString compact = withoutWhitespace(value);
-    if (compact.isEmpty() || compact.size() % 4 != 0 || !base64.match(compact).hasMatch())
+    if (compact.isEmpty() || compact.size() % 4 != 0 || !isBase64(compact))
         return false;
     const QString decoded = DecodeText(compact);
     for (const QChar c : decoded) {

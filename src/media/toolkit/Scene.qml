@@ -40,12 +40,14 @@ Item {
 
     // 0 to 1 and round again in 200 s: drives the clouds, the sun's rays and
     // the twinkling. Ten small steps a second keep the software renderer
-    // mostly idle, where an animation would repaint at the display's rate.
+    // mostly idle, where an animation would repaint at the display's rate;
+    // and the sky stands still while the movie is off screen or the child
+    // has left the program alone (movie.awake).
     property real drift: 0
     Timer {
         interval: 100
         repeat: true
-        running: scene.animated && scene.visible
+        running: scene.animated && scene.visible && movie.awake
         onTriggered: scene.drift = (scene.drift + interval / 200000) % 1
     }
 
