@@ -1,0 +1,187 @@
+#include "practice/Tfrmldgz.h"
+
+#include "app/AppState.h"
+#include "app/BackgroundMusic.h"
+#include "app/ScreenModes.h"
+#include "app/Voice.h"
+#include "common/WrongAnswer.h"
+#include "platform/DataFolder.h"
+#include "platform/Random.h"
+
+namespace {
+const QString Feedback = QStringLiteral("bguse");
+const QString Titles = QStringLiteral("biaoti");
+const QString Catalogue = QStringLiteral("LDGZ_DS");
+const QString Topic = QStringLiteral("Topic");
+const QString Key = QStringLiteral("strkey");
+const QString Picture = QStringLiteral("Pic");
+const QStringList Options = {QStringLiteral("stra"), QStringLiteral("strb"), QStringLiteral("strc"), QStringLiteral("strd")};
+constexpr int QuestionMs = 2000;
+constexpr int PopupMs = 1;
+constexpr int QuestionFrame = 3;
+
+// A picture name that can stand in a path: not empty, no folders.
+bool hasPicture(const CatalogueItem &item)
+{
+    const QString name = item.value(Picture);
+    return !name.isEmpty() && DataFolder::isPlainName(name);
+}
+} // namespace
+
+Tfrmldgz::Tfrmldgz(Services &services)
+    : ModuleWindow(services, QStringLiteral("Tfrmldgz"), QStringLiteral("量的感知"), {596, 424}),
+      tim_chuti(services.clock, QuestionMs),
+      practice_(services, QStringList{Topic, Key, Picture} + Options)
+{
+    practice_.setEndBox(QStringLiteral("小朋友，你已经完成本类型的练习了。\r\r是否继续练习呢？\r\r"
+                                       "点击[确定]，可重新开始，点击[取消]，将退出本练习！"),
+                        QStringLiteral("[ 量的感知 ] 说明！"));
+    practice_.setAskable(hasPicture);
+    practice_.onRestart = [this] { resetCounters(); };
+    tim_chuti.onTick = [this] { tim_chutiTimer(); };
+    setCommands({
+        {"btn_type", [this](const QString &) { startPractice(); }},
+        {"btn_wrong", [this](const QString &) { answered(false); }},
+        {"btnright", [this](const QString &) { answered(true); }},
+        {"btnautoread", [this](const QString &args) { setReadAloud(args); }},
+        {"btntopic", [this](const QString &) { speakQuestion(); }},
+        {"btnexit", [this](const QString &) { closeWindow(); }},
+    });
+}
+
+void Tfrmldgz::FormCreate()
+{
+    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\SYS9.dll")));
+    ApplyScreenMode(*this, services.state, services.screen);
+}
+
+void Tfrmldgz::FormShow()
+{
+    counters_.show(*Flashbg);
+    readAloud_ = true;
+    Flashbg->SetVariable(QStringLiteral("bautoread"), QStringLiteral("1"));
+    Flashbg->TCallFrame(QStringLiteral("_root"), 0);
+    ModuleMusic::shown(services);
+    applyShowConventions();
+}
+
+void Tfrmldgz::FormClose(CloseAction &action)
+{
+    Q_UNUSED(action);
+    tim_chuti.stop();
+    StopVoice(services);
+    ModuleMusic::closed(services);
+    returnToOpener(QStringLiteral("Tfrmsxly"));
+}
+
+void Tfrmldgz::startPractice()
+{
+    catalogueName_ = Catalogue;
+    tim_chuti.stop();
+    tim_chuti.takeMark();
+    tim_chuti.setInterval(QuestionMs);
+    resetCounters();
+    open_ = false;
+    shown_ = -1;
+    practice_.load(QStringLiteral("Data\\XML\\") + catalogueName_ + QStringLiteral(".xml"));
+    showNextQuestion();
+}
+
+void Tfrmldgz::resetCounters()
+{
+    counters_.reset();
+    counters_.show(*Flashbg);
+}
+
+// Each question counts once; the practice moves on at once, so the
+// position already names the next question while the popup shows this one.
+void Tfrmldgz::answered(bool right)
+{
+    if (!open_)
+        return;
+    open_ = false;
+    if (right) {
+        PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), Feedback);
+        counters_.countRight();
+    } else {
+        PlayVoice(services, QStringLiteral("wrong_%1").arg(services.random.draw(5)), Feedback);
+        counters_.countWrong();
+        tim_chuti.markAnswer();
+        tim_chuti.setInterval(PopupMs);
+    }
+    practice_.advance();
+    tim_chuti.start();
+}
+
+void Tfrmldgz::setReadAloud(const QString &args)
+{
+    readAloud_ = args != u"0";
+}
+
+void Tfrmldgz::speakQuestion()
+{
+    if (shown_ >= 0)
+        PlayVoice(services, practice_.items().at(shown_).value(Topic), Titles);
+}
+
+void Tfrmldgz::tim_chutiTimer()
+{
+    tim_chuti.stop();
+    if (tim_chuti.takeMark()) {
+        tim_chuti.setInterval(QuestionMs);
+        ShowWrongAnswer(services, rightOptionText());
+    }
+    if (catalogueName_.isEmpty())
+        return;
+    counters_.show(*Flashbg);
+    showNextQuestion();
+}
+
+QString Tfrmldgz::rightOptionText() const
+{
+    if (shown_ < 0)
+        return QString();
+    const CatalogueItem &item = practice_.items().at(shown_);
+    const QString key = item.value(Key).trimmed().toUpper();
+    const int option = key.size() == 1 ? key.at(0).unicode() - u'A' : -1;
+    return option >= 0 && option < Options.size() ? item.value(Options.at(option)) : key;
+}
+
+QString Tfrmldgz::picturePath(const QString &name) const
+{
+    return services.state.MovieAppPath + QStringLiteral("DATA/picture/LDGZ/") + name + QStringLiteral(".jpg");
+}
+
+// The question at the practice position, passing over those without a
+// picture; past the last the child starts again or leaves.
+void Tfrmldgz::showNextQuestion()
+{
+    switch (practice_.turn(this)) {
+    case CataloguePractice::Turn::Ended:
+        closeWindow();
+        return;
+    case CataloguePractice::Turn::Empty:
+        shown_ = -1;
+        return;
+    case CataloguePractice::Turn::Ask:
+        break;
+    }
+    shown_ = practice_.currentIndex();
+    const CatalogueItem &item = practice_.current();
+    Flashbg->SetVariable(Topic, item.value(Topic));
+    Flashbg->SetVariable(Key, item.value(Key));
+    Flashbg->SetVariable(Picture, picturePath(item.value(Picture)));
+    for (const QString &option : Options)
+        Flashbg->SetVariable(option, item.value(option));
+    Flashbg->SetVariable(QStringLiteral("bautoread"), readAloud_ ? QStringLiteral("1") : QStringLiteral("0"));
+    Flashbg->GotoFrame(QuestionFrame);
+    Flashbg->Play();
+    open_ = true;
+    if (readAloud_)
+        speakQuestion();
+}
+
+std::vector<TourStep> Tfrmldgz::tourSteps()
+{
+    return {{QStringLiteral("question"), [this] { FlashbgFSCommand(QStringLiteral("btn_type"), QString()); }}};
+}
