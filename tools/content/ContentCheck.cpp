@@ -459,6 +459,8 @@ QStringList TileLabels()
         QStringLiteral("加减"), QStringLiteral("加减乘除"),
         // Pattern puzzles.
         QStringLiteral("简单"), QStringLiteral("难一点"), QStringLiteral("1000以内"), QStringLiteral("图形找规律"),
+        // Observation and quantity: reading each question aloud or not.
+        QStringLiteral("读题"), QStringLiteral("不读"),
         // Brain training.
         QStringLiteral("记忆力"), QStringLiteral("拼图形"), QStringLiteral("找不同"), QStringLiteral("急转弯"),
         QStringLiteral("猜谜语"), QStringLiteral("七巧板"),

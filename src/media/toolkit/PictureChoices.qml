@@ -69,7 +69,8 @@ Item {
                                               board.pictured ? (board.height - gap) / 2 : board.height * 0.6)
         Repeater {
             id: tiles
-            model: board.choices
+            // No tiles before a question.
+            model: board.choices.some(choice => choice !== "") ? board.choices : []
             AnswerTile {
                 id: tile
                 required property string modelData

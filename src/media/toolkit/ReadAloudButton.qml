@@ -1,10 +1,11 @@
 import QtQuick
 
-// Whether each new question is read aloud: starts from the host's
-// "bautoread" and sends "btnautoread" with the new state (1 or 0).
+// Whether each new question is read aloud: shows the host's "bautoread",
+// sends "btnautoread" with the new state (1 or 0) and keeps it in
+// "bautoread", so that the host's next setting shows again.
 PictureButton {
     id: button
-    property bool on: movie.vars.bautoread !== "0"
+    readonly property bool on: movie.vars.bautoread !== "0"
 
     objectName: "btnautoread"
     shape: "round"
@@ -13,5 +14,5 @@ PictureButton {
     emoji: on ? "🗣️" : "🤫"
     label: on ? "读题" : "不读"
     color: on ? "#69db7c" : "#adb5bd"
-    onClicked: on = !on
+    onClicked: movie.setVar("bautoread", args)
 }
