@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 
 #include <QComboBox>
+#include <algorithm>
 
 namespace {
 const QString Feedback = QStringLiteral("bguse");
