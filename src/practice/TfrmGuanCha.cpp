@@ -1,5 +1,6 @@
 #include "practice/TfrmGuanCha.h"
 
+#include "app/AnswerFeedback.h"
 #include "app/AppState.h"
 #include "app/BackgroundMusic.h"
 #include "app/Voice.h"
@@ -9,7 +10,6 @@
 #include "practice/ObservationQuestions.h"
 
 namespace {
-const QString Feedback = QStringLiteral("bguse");
 const QString Titles = QStringLiteral("biaoti");
 constexpr int QuestionMs = 2000;
 constexpr int QuestionFrame = 1;
@@ -67,14 +67,7 @@ void TfrmGuanCha::answered(bool right)
     if (!open_)
         return;
     open_ = false;
-    if (right) {
-        PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), Feedback);
-        counters_.countRight();
-    } else {
-        PlayVoice(services, QStringLiteral("wrong_%1").arg(services.random.draw(5)), Feedback);
-        counters_.countWrong();
-        tim_chuti.markAnswer();
-    }
+    TakeAnswer(services, right, counters_, tim_chuti);
     tim_chuti.start();
 }
 

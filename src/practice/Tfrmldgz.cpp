@@ -1,21 +1,21 @@
 #include "practice/Tfrmldgz.h"
 
+#include "app/AnswerFeedback.h"
 #include "app/AppState.h"
 #include "app/BackgroundMusic.h"
 #include "app/ScreenModes.h"
 #include "app/Voice.h"
+#include "common/OptionQuestion.h"
 #include "common/WrongAnswer.h"
+#include "lessons/LessonPicture.h"
 #include "platform/DataFolder.h"
 #include "platform/Random.h"
 
 namespace {
-const QString Feedback = QStringLiteral("bguse");
 const QString Titles = QStringLiteral("biaoti");
 const QString Catalogue = QStringLiteral("LDGZ_DS");
 const QString Topic = QStringLiteral("Topic");
-const QString Key = QStringLiteral("strkey");
 const QString Picture = QStringLiteral("Pic");
-const QStringList Options = {QStringLiteral("stra"), QStringLiteral("strb"), QStringLiteral("strc"), QStringLiteral("strd")};
 constexpr int QuestionMs = 2000;
 constexpr int PopupMs = 1;
 constexpr int QuestionFrame = 3;
@@ -31,7 +31,7 @@ bool hasPicture(const CatalogueItem &item)
 Tfrmldgz::Tfrmldgz(Services &services)
     : ModuleWindow(services, QStringLiteral("Tfrmldgz"), QStringLiteral("量的感知"), {596, 424}),
       tim_chuti(services.clock, QuestionMs),
-      practice_(services, QStringList{Topic, Key, Picture} + Options)
+      practice_(services, OptionQuestionAttributes())
 {
     practice_.setEndBox(QStringLiteral("小朋友，你已经完成本类型的练习了。\r\r是否继续练习呢？\r\r"
                                        "点击[确定]，可重新开始，点击[取消]，将退出本练习！"),
@@ -100,15 +100,9 @@ void Tfrmldgz::answered(bool right)
     if (!open_)
         return;
     open_ = false;
-    if (right) {
-        PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), Feedback);
-        counters_.countRight();
-    } else {
-        PlayVoice(services, QStringLiteral("wrong_%1").arg(services.random.draw(5)), Feedback);
-        counters_.countWrong();
-        tim_chuti.markAnswer();
+    TakeAnswer(services, right, counters_, tim_chuti);
+    if (!right)
         tim_chuti.setInterval(PopupMs);
-    }
     practice_.advance();
     tim_chuti.start();
 }
@@ -129,27 +123,13 @@ void Tfrmldgz::tim_chutiTimer()
     tim_chuti.stop();
     if (tim_chuti.takeMark()) {
         tim_chuti.setInterval(QuestionMs);
-        ShowWrongAnswer(services, rightOptionText());
+        if (shown_ >= 0)
+            ShowWrongAnswer(services, RightOptionText(practice_.items().at(shown_)));
     }
     if (catalogueName_.isEmpty())
         return;
     counters_.show(*Flashbg);
     showNextQuestion();
-}
-
-QString Tfrmldgz::rightOptionText() const
-{
-    if (shown_ < 0)
-        return QString();
-    const CatalogueItem &item = practice_.items().at(shown_);
-    const QString key = item.value(Key).trimmed().toUpper();
-    const int option = key.size() == 1 ? key.at(0).unicode() - u'A' : -1;
-    return option >= 0 && option < Options.size() ? item.value(Options.at(option)) : key;
-}
-
-QString Tfrmldgz::picturePath(const QString &name) const
-{
-    return services.state.MovieAppPath + QStringLiteral("DATA/picture/LDGZ/") + name + QStringLiteral(".jpg");
 }
 
 // The question at the practice position, passing over those without a
@@ -168,11 +148,7 @@ void Tfrmldgz::showNextQuestion()
     }
     shown_ = practice_.currentIndex();
     const CatalogueItem &item = practice_.current();
-    Flashbg->SetVariable(Topic, item.value(Topic));
-    Flashbg->SetVariable(Key, item.value(Key));
-    Flashbg->SetVariable(Picture, picturePath(item.value(Picture)));
-    for (const QString &option : Options)
-        Flashbg->SetVariable(option, item.value(option));
+    SetOptionQuestion(*Flashbg, item, LessonPicture(services, QStringLiteral("LDGZ"), item.value(Picture)));
     Flashbg->SetVariable(QStringLiteral("bautoread"), readAloud_ ? QStringLiteral("1") : QStringLiteral("0"));
     Flashbg->GotoFrame(QuestionFrame);
     Flashbg->Play();

@@ -36,9 +36,6 @@ private:
     void tim_chutiTimer();
     void showNextQuestion();
     void resetCounters();
-    // The text of the option that the shown question's key names.
-    QString rightOptionText() const;
-    QString picturePath(const QString &name) const;
 
     CataloguePractice practice_;
     AnswerCounters counters_;

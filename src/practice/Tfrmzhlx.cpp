@@ -1,10 +1,13 @@
 #include "practice/Tfrmzhlx.h"
 
+#include "app/AnswerFeedback.h"
 #include "app/AppState.h"
 #include "app/ScreenModes.h"
 #include "app/Voice.h"
 #include "app/Windows.h"
+#include "common/OptionQuestion.h"
 #include "common/WrongAnswer.h"
+#include "lessons/LessonPicture.h"
 #include "platform/DataFolder.h"
 #include "platform/Random.h"
 
@@ -12,17 +15,16 @@
 #include <algorithm>
 
 namespace {
-const QString Feedback = QStringLiteral("bguse");
-const QString Topic = QStringLiteral("Topic");
 const QString Key = QStringLiteral("strkey");
 const QString Picture = QStringLiteral("Pic");
 const QString Speak = QStringLiteral("speak");
 const QString SoundFolder = QStringLiteral("sndpath");
-const QStringList Options = {QStringLiteral("stra"), QStringLiteral("strb"), QStringLiteral("strc"), QStringLiteral("strd")};
 const QRect CategoryBoxBounds(748, 26, 61, 22);
 constexpr int CategoryFontPixels = 9;
 constexpr int QuestionMs = 1000;
 constexpr int PopupMs = 1;
+// The mixed practice encourages with the first four voices only.
+constexpr int WrongVoices = 4;
 
 // The menu each subject returns to; the main menu for the others.
 QString menuOfHint(const QString &hint)
@@ -40,7 +42,7 @@ QString menuOfHint(const QString &hint)
 Tfrmzhlx::Tfrmzhlx(Services &services)
     : ModuleWindow(services, QStringLiteral("Tfrmzhlx"), QStringLiteral("综合练习"), {807, 404}),
       tim_chuti(services.clock, QuestionMs),
-      practice_(services, QStringList{Topic, Key, Picture} + Options + QStringList{Speak, SoundFolder})
+      practice_(services, OptionQuestionAttributes() + QStringList{Speak, SoundFolder})
 {
     practice_.setEndBox(QStringLiteral("小朋友，你已经完成本类型的练习了。\r\r是否继续练习呢？\r\r"
                                        "点击[确定]，可重新练习，点击[取消]，将退出本练习！"),
@@ -116,15 +118,9 @@ void Tfrmzhlx::answered(bool right)
     if (!open_)
         return;
     open_ = false;
-    if (right) {
-        PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), Feedback);
-        counters_.countRight();
-    } else {
-        PlayVoice(services, QStringLiteral("wrong_%1").arg(services.random.draw(4)), Feedback);
-        counters_.countWrong();
-        tim_chuti.markAnswer();
+    TakeAnswer(services, right, counters_, tim_chuti, WrongVoices);
+    if (!right)
         tim_chuti.setInterval(PopupMs);
-    }
     practice_.advance();
     tim_chuti.start();
 }
@@ -150,15 +146,6 @@ void Tfrmzhlx::tim_chutiTimer()
     showNextQuestion();
 }
 
-// A picture of the pack in movie form; none for an item without one, or
-// with a name that is not a plain file name.
-QString Tfrmzhlx::picturePath(const QString &name) const
-{
-    if (name.isEmpty() || !DataFolder::isPlainName(name))
-        return QString();
-    return services.state.MovieAppPath + QStringLiteral("DATA/picture/zhlx/") + name + QStringLiteral(".jpg");
-}
-
 void Tfrmzhlx::showNextQuestion()
 {
     switch (practice_.turn(this)) {
@@ -173,11 +160,7 @@ void Tfrmzhlx::showNextQuestion()
     }
     shown_ = practice_.currentIndex();
     const CatalogueItem &item = practice_.current();
-    Flashbg->SetVariable(Topic, item.value(Topic));
-    Flashbg->SetVariable(Key, item.value(Key));
-    Flashbg->SetVariable(Picture, picturePath(item.value(Picture)));
-    for (const QString &option : Options)
-        Flashbg->SetVariable(option, item.value(option));
+    SetOptionQuestion(*Flashbg, item, LessonPicture(services, QStringLiteral("zhlx"), item.value(Picture)));
     Flashbg->SetVariable(Speak, item.value(Speak));
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
     Flashbg->Play();

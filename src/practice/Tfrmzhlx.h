@@ -40,7 +40,6 @@ private:
     void tim_chutiTimer();
     void showNextQuestion();
     void resetCounters();
-    QString picturePath(const QString &name) const;
 
     CataloguePractice practice_;
     AnswerCounters counters_;

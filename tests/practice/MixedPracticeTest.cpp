@@ -31,15 +31,7 @@ struct MixedPracticeTest : ::testing::Test {
         bg = ProgramFixture::background(w);
     }
 
-    QStringList heard()
-    {
-        QStringList names;
-        for (const SoundEngine::Opened &opened : p.t.sound.takeOpened()) {
-            const QFileInfo file(opened.path);
-            names << file.dir().dirName() + u'/' + file.completeBaseName();
-        }
-        return names;
-    }
+    QStringList heard() { return p.t.takeHeard(); }
 };
 
 } // namespace

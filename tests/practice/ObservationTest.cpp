@@ -81,15 +81,7 @@ struct ObservationWindowTest : ::testing::Test {
         bg = ProgramFixture::background(w);
     }
 
-    QStringList heard()
-    {
-        QStringList names;
-        for (const SoundEngine::Opened &opened : p.t.sound.takeOpened()) {
-            const QFileInfo file(opened.path);
-            names << file.dir().dirName() + u'/' + file.completeBaseName();
-        }
-        return names;
-    }
+    QStringList heard() { return p.t.takeHeard(); }
 
     QStringList questionCalls(int row, const QString &total, const QString &right, const QString &wrong) const
     {

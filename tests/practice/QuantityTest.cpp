@@ -32,15 +32,7 @@ struct QuantityTest : ::testing::Test {
         heard();
     }
 
-    QStringList heard()
-    {
-        QStringList names;
-        for (const SoundEngine::Opened &opened : p.t.sound.takeOpened()) {
-            const QFileInfo file(opened.path);
-            names << file.dir().dirName() + u'/' + file.completeBaseName();
-        }
-        return names;
-    }
+    QStringList heard() { return p.t.takeHeard(); }
 
     // The shuffled order 无图, 大, 重, 坏.
     void start()
