@@ -40,6 +40,8 @@ printf '%s\n' "${commands[@]}" | run_lumikid
 expect_no_errors
 
 var() { answer "$1" | sed -n "s/^$2=//p"; }
+# A text as a pattern that matches only itself (questions hold brackets).
+literal() { sed 's/[][\\.*^$()+?{}|]/\\&/g' <<< "$1"; }
 expect_line 5 $'^TfrmGuanCha\t观察与想象\tvisible\t.*\tforeground$' "the maths menu opens observation"
 
 # A question: its picture in the pack, the letters, a key; read aloud by
@@ -57,7 +59,7 @@ check_question 6
 [[ $(var 6 bautoread) == 1 ]] || fail "reading aloud starts on"
 expect_line 7 '^TfrmGuanCha/Flashbg GotoFrame 1$' "the question frame"
 expect_line 7 '^TfrmGuanCha/Flashbg TCallFrame _root 1$' "the question frame's call"
-expect_line 8 "^found	Data/Sound/biaoti/$(var 6 str_timu).mp3$" "the question is read aloud"
+expect_line 8 "^found	Data/Sound/biaoti/$(literal "$(var 6 str_timu)").mp3$" "the question is read aloud"
 expect_line 11 $'^found\tData/Sound/bguse/wrong_[0-4].mp3$' "a wrong answer's voice"
 key=$(var 6 strkey)
 expect_line 13 "^答错啦！	none	${key^^}$" "the popup names the letter of the question answered"
@@ -66,8 +68,8 @@ check_question 14
 answer 15 | grep -q biaoti && fail "reading aloud was off"
 expect_line 19 $'^found\tData/Sound/bguse/right_[0-5].mp3$' "praise"
 check_question 20
-expect_line 19 "^found	Data/Sound/biaoti/$(var 20 str_timu).mp3$" "the next question read aloud again"
-expect_line 22 "^found	Data/Sound/biaoti/$(var 20 str_timu).mp3$" "the question heard again"
+expect_line 19 "^found	Data/Sound/biaoti/$(literal "$(var 20 str_timu)").mp3$" "the next question read aloud again"
+expect_line 22 "^found	Data/Sound/biaoti/$(literal "$(var 20 str_timu)").mp3$" "the question heard again"
 [[ -z $(answer 26) ]] || fail "no popup after closing"
 answer 27 | grep -q biaoti && fail "no question read after closing"
 expect_line 28 $'^Tfrmsxly\t.*\tforeground$' "closing returns to the maths menu"

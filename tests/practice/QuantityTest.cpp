@@ -38,6 +38,7 @@ struct QuantityTest : ::testing::Test {
     void start()
     {
         p.t.random.script({1, 0, 0, 0});
+        bg->calls.clear();
         bg->send("btn_type");
     }
 };

@@ -61,8 +61,8 @@ Item {
 
     Item {
         id: tileArea
-        readonly property real left: board.pictured ? board.width * 0.67 : 0
-        readonly property real across: board.pictured ? board.width - left : board.width
+        readonly property real startX: board.pictured ? board.width * 0.67 : 0
+        readonly property real across: board.pictured ? board.width - startX : board.width
         readonly property int columns: board.pictured ? 2 : 4
         readonly property real gap: 14
         readonly property real side: Math.min((across - gap * (columns - 1)) / columns,
@@ -76,7 +76,7 @@ Item {
                 required property string modelData
                 required property int index
                 objectName: "answer" + index
-                x: tileArea.left + (index % tileArea.columns) * (tileArea.side + tileArea.gap)
+                x: tileArea.startX + (index % tileArea.columns) * (tileArea.side + tileArea.gap)
                    + (tileArea.across - tileArea.columns * tileArea.side - (tileArea.columns - 1) * tileArea.gap) / 2
                 y: board.pictured ? Math.floor(index / 2) * (tileArea.side + tileArea.gap)
                                   : (board.height - tileArea.side) / 2

@@ -5,14 +5,14 @@ import QtQuick
 // "bautoread", so that the host's next setting shows again.
 PictureButton {
     id: button
-    readonly property bool on: movie.vars.bautoread !== "0"
+    readonly property bool reading: movie.vars.bautoread !== "0"
 
     objectName: "btnautoread"
     shape: "round"
     command: "btnautoread"
-    args: on ? "0" : "1"
-    emoji: on ? "🗣️" : "🤫"
-    label: on ? "读题" : "不读"
-    color: on ? "#69db7c" : "#adb5bd"
+    args: reading ? "0" : "1"
+    emoji: reading ? "🗣️" : "🤫"
+    label: reading ? "读题" : "不读"
+    color: reading ? "#69db7c" : "#adb5bd"
     onClicked: movie.setVar("bautoread", args)
 }
