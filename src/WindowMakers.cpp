@@ -43,6 +43,9 @@
 #include "practice/Tfrmsdxx.h"
 #include "practice/Tfrmsdys.h"
 #include "practice/Tfrmzgl.h"
+#include "practice/TfrmGuanCha.h"
+#include "practice/Tfrmldgz.h"
+#include "practice/Tfrmzhlx.h"
 #include "words/Tfrmbcgg.h"
 #include "words/Tfrmbqdc.h"
 #include "words/Tfrmkljdc.h"
@@ -106,6 +109,9 @@ void addWindowMakers(Windows &windows)
     windows.addMaker(QStringLiteral("Tfrmsdxx"), maker<Tfrmsdxx>());
     windows.addMaker(QStringLiteral("Tfrmsdys"), maker<Tfrmsdys>());
     windows.addMaker(QStringLiteral("Tfrmzgl"), maker<Tfrmzgl>());
+    windows.addMaker(QStringLiteral("TfrmGuanCha"), maker<TfrmGuanCha>());
+    windows.addMaker(QStringLiteral("Tfrmldgz"), maker<Tfrmldgz>());
+    windows.addMaker(QStringLiteral("Tfrmzhlx"), maker<Tfrmzhlx>());
     windows.addMaker(QStringLiteral("Tfrmkljdc"), maker<Tfrmkljdc>());
     windows.addMaker(QStringLiteral("Tfrmbcgg"), maker<Tfrmbcgg>());
     windows.addMaker(QStringLiteral("Tfrmbqdc"), maker<Tfrmbqdc>());

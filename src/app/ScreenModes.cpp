@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "platform/Screen.h"
 
+#include <QFont>
 #include <QWidget>
 
 QRect designFrameBounds(const QRect &design, const QString &screenMode, QSize screen, int scaleHeight)
@@ -81,4 +82,11 @@ void PlaceControlInDesignFrame(QWidget &control, const QRect &design, const AppS
     if (state.ScreenMode == FullScreenMode && size.width() * 10 >= size.height() * 16)
         bounds.translate(2, 0);
     control.setGeometry(bounds);
+}
+
+void ScaleControlFont(QWidget &control, int designPixels, const AppState &state)
+{
+    QFont font = control.font();
+    font.setPixelSize(designPixels * int(state.ScaleHeight) / 480 + 1);
+    control.setFont(font);
 }

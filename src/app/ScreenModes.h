@@ -46,5 +46,9 @@ void PlaceInDesignFrame(QWidget &control, int left, int top, int width, int heig
 // as 16:10.
 void PlaceControlInDesignFrame(QWidget &control, const QRect &design, const AppState &state, const Screen &screen);
 
+// A control's font scaled with the screen: the design size in pixels
+// times ScaleHeight div 480, plus 1, in every mode.
+void ScaleControlFont(QWidget &control, int designPixels, const AppState &state);
+
 // What the window frame adds to the client size (title bar and borders).
 QSize frameExtra(const QWidget &window);

@@ -49,15 +49,30 @@ void CataloguePractice::shuffle()
     position_ = 0;
 }
 
+bool CataloguePractice::anyAskable() const
+{
+    for (int index = 0; index < items_.size(); ++index)
+        if (canAsk(index))
+            return true;
+    return false;
+}
+
+void CataloguePractice::passUnaskable()
+{
+    while (position_ < order_.size() && !canAsk(order_.at(position_)))
+        ++position_;
+}
+
 CataloguePractice::Turn CataloguePractice::turn(QWidget *parent)
 {
-    if (items_.isEmpty()) {
+    if (!anyAskable()) {
         if (!std::exchange(toldEmpty_, true))
             services_.dialogs.message(parent, NothingToAsk, endTitle_, MessageIcon::Information);
         return Turn::Empty;
     }
     if (position_ < 0)
         position_ = 0;
+    passUnaskable();
     if (position_ < order_.size())
         return Turn::Ask;
     const MessageAnswer answer =
@@ -65,5 +80,8 @@ CataloguePractice::Turn CataloguePractice::turn(QWidget *parent)
     if (answer != MessageAnswer::Ok)
         return Turn::Ended;
     position_ = 0;
+    if (onRestart)
+        onRestart();
+    passUnaskable();
     return Turn::Ask;
 }

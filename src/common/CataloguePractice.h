@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 struct Services;
@@ -30,14 +31,23 @@ public:
     // Replaces the items directly (a built-in table) and shuffles.
     void setItems(QList<CatalogueItem> items);
 
+    // Items that fail the test stay in the order but are passed over (a
+    // question without its picture); a practice where every item fails
+    // has nothing to ask.
+    void setAskable(std::function<bool(const CatalogueItem &)> askable) { askable_ = std::move(askable); }
+    // Called when OK past the last item starts the practice again, before
+    // the first item is asked (the window's counters start again too).
+    std::function<void()> onRestart;
+
     enum class Turn {
         Ask,    // current() is the item to ask
         Ended,  // past the last, the child chose to stop (Cancel)
         Empty,  // nothing to ask; the child has been told once
     };
-    // Where the practice stands at the current position: past the end it
-    // asks the end box (OK goes on from the start in the same order); with
-    // no items it tells the child once.
+    // Where the practice stands at the current position, passing over the
+    // items that cannot be asked: past the end it asks the end box (OK goes
+    // on from the start in the same order); with nothing to ask it tells
+    // the child once.
     Turn turn(QWidget *parent);
 
     const CatalogueItem &current() const { return items_.at(order_.at(position_)); }
@@ -53,6 +63,9 @@ public:
 
 private:
     void shuffle();
+    bool canAsk(int index) const { return !askable_ || askable_(items_.at(index)); }
+    bool anyAskable() const;
+    void passUnaskable();
 
     Services &services_;
     QStringList attributes_;
@@ -62,4 +75,5 @@ private:
     QList<int> order_;
     int position_ = 0;
     bool toldEmpty_ = false;
+    std::function<bool(const CatalogueItem &)> askable_;
 };

@@ -1,5 +1,6 @@
 #include "practice/Tfrmzgl.h"
 
+#include "app/AnswerFeedback.h"
 #include "app/AppState.h"
 #include "app/BackgroundMusic.h"
 #include "app/Voice.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QString Feedback = QStringLiteral("bguse");
 const QString Titles = QStringLiteral("biaoti");
 const QString FirstTopic = QStringLiteral("20以内");
 constexpr int FirstRange = 20;
@@ -124,14 +124,7 @@ void Tfrmzgl::answered(bool right)
     if (!open_)
         return;
     open_ = false;
-    if (right) {
-        PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), Feedback);
-        counters_.countRight();
-    } else {
-        PlayVoice(services, QStringLiteral("wrong_%1").arg(services.random.draw(5)), Feedback);
-        counters_.countWrong();
-        tim_chuti.markAnswer();
-    }
+    TakeAnswer(services, right, counters_, tim_chuti);
     tim_chuti.start();
 }
 

@@ -68,9 +68,7 @@ void Tfrmbqdc::FormCreate()
 void Tfrmbqdc::placeBookList()
 {
     PlaceControlInDesignFrame(*cmblist, BookListBounds, services.state, services.screen);
-    QFont font = cmblist->font();
-    font.setPixelSize(BookListFontPixels * services.state.ScaleHeight / 480 + 1);
-    cmblist->setFont(font);
+    ScaleControlFont(*cmblist, BookListFontPixels, services.state);
     cmblist->raise();
 }
 

@@ -213,3 +213,84 @@ TEST_F(PatternPuzzleMovie, APicturePatternShowsItsPictureAndLetters)
     EXPECT_EQ(tileCommands(), QStringList({"btn_wrong", "btn_wrong", "btnright", "btn_wrong"}));
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
+
+namespace {
+
+// The observation, quantity and mixed practice movies: a question's
+// picture and four choices, answered with one tap.
+class PictureQuestionMovie : public ::testing::Test, public MovieFixture {
+protected:
+    void SetUp() override { seeBuiltPack(); }
+
+    void setAll(const QList<std::pair<const char *, QString>> &values)
+    {
+        for (const auto &[name, value] : values)
+            movie->SetVariable(QString::fromLatin1(name), value);
+    }
+
+    QStringList tileCommands()
+    {
+        QStringList sent;
+        for (int i = 0; i < 4; ++i)
+            sent << find(QStringLiteral("answer%1").arg(i))->property("command").toString();
+        return sent;
+    }
+};
+
+} // namespace
+
+TEST_F(PictureQuestionMovie, ObservationShowsThePictureTheQuestionAndTheReadingSwitch)
+{
+    open(dataFile("DLL/GuanCha.dll"));
+    setAll({{"strkey", "c"}, {"str_timu", "图中共有多少个三角形？"}, {"txta", "A"}, {"txtb", "B"}, {"txtc", "C"},
+            {"txtd", "D"}, {"str_pic_guancha", engine.appPath() + "DATA/picture/GuanCha/28.png"}, {"bautoread", "1"}});
+    movie->GotoFrame(1);
+    movie->TCallFrame("_root", 1);
+    settle();
+    EXPECT_EQ(find("questionPicture")->property("status").toInt(), 1) << "the picture shows";
+    EXPECT_TRUE(shownTexts().join(' ').contains("图中共有多少个三角形？"));
+    EXPECT_EQ(tileCommands(), QStringList({"btn_wrong", "btn_wrong", "btnright", "btn_wrong"}));
+    EXPECT_EQ(find("btnautoread")->property("args").toString(), "0");
+    EXPECT_EQ(click(find("btnautoread")), QStringList("btnautoread"));
+    EXPECT_EQ(find("btnautoread")->property("args").toString(), "1") << "the next tap turns reading on again";
+    EXPECT_EQ(click(find("btntopic")), QStringList("btntopic"));
+    EXPECT_EQ(click(find("answer2")), QStringList("btnright"));
+    EXPECT_EQ(tileCommands(), QStringList({"", "", "", ""})) << "answered";
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(PictureQuestionMovie, QuantityStartsOnItsButtonAndShowsTheOptionTexts)
+{
+    open(dataFile("DLL/SYS9.dll"));
+    movie->TCallFrame("_root", 0);
+    settle();
+    EXPECT_EQ(click(find("btn_type")), QStringList("btn_type"));
+    setAll({{"Topic", "哪个圆最大？"}, {"strkey", "B"}, {"Pic", engine.appPath() + "DATA/picture/LDGZ/1.jpg"},
+            {"stra", "红色的圆"}, {"strb", "蓝色的圆"}, {"strc", "绿色的圆"}, {"strd", "黄色的圆"}, {"bautoread", "0"}});
+    movie->GotoFrame(3);
+    movie->Play();
+    settle();
+    EXPECT_EQ(find("questionPicture")->property("status").toInt(), 1) << "the picture shows";
+    EXPECT_EQ(find("answer1")->property("text").toString(), "蓝色的圆");
+    EXPECT_EQ(tileCommands(), QStringList({"btn_wrong", "btnright", "btn_wrong", "btn_wrong"})) << "the key in capitals";
+    EXPECT_EQ(find("btnautoread")->property("label").toString(), "不读");
+    EXPECT_EQ(click(find("answer0")), QStringList("btn_wrong"));
+    EXPECT_EQ(find("answer1")->property("mark").toString(), "right") << "the right one is shown";
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// Without a picture the four choices stand in one row across the board.
+TEST_F(PictureQuestionMovie, MixedPracticeLaysOutChoicesWithOrWithoutAPicture)
+{
+    open(dataFile("DLL/BAS5.dll"));
+    setAll({{"strtype", "数学"}, {"Topic", "一年有几个月？"}, {"strkey", "d"}, {"Pic", ""}, {"stra", "10"},
+            {"strb", "7"}, {"strc", "24"}, {"strd", "12"}, {"speak", "一年有几个月？"}});
+    movie->TCallFrame("_root", 0);
+    movie->Play();
+    settle();
+    EXPECT_EQ(onScreen(find("answer0")).top(), onScreen(find("answer3")).top()) << "one row";
+    EXPECT_EQ(tileCommands(), QStringList({"btn_wrong", "btn_wrong", "btn_wrong", "btnright"}));
+    EXPECT_EQ(click(find("speak")), QStringList("speak"));
+    EXPECT_EQ(click(find("answer3")), QStringList("btnright"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}

@@ -26,15 +26,7 @@ struct NumberLearningTest : ::testing::Test {
     }
 
     // The voices asked for since last time, as "folder/name".
-    QStringList heard()
-    {
-        QStringList names;
-        for (const SoundEngine::Opened &opened : p.t.sound.takeOpened()) {
-            const QFileInfo file(opened.path);
-            names << file.dir().dirName() + u'/' + file.completeBaseName();
-        }
-        return names;
-    }
+    QStringList heard() { return p.t.takeHeard(); }
 
     QStringList frames() { return bg->takeCalls().filter(QRegularExpression("^(GotoFrame|TCallFrame)")); }
 };

@@ -28,15 +28,7 @@ struct PatternWindowTest : ::testing::Test {
         heard();
     }
 
-    QStringList heard()
-    {
-        QStringList names;
-        for (const SoundEngine::Opened &opened : p.t.sound.takeOpened()) {
-            const QFileInfo file(opened.path);
-            names << file.dir().dirName() + u'/' + file.completeBaseName();
-        }
-        return names;
-    }
+    QStringList heard() { return p.t.takeHeard(); }
 
     // Level 1 row 0 (gap 2 3 4 5 6) in order, the answer 1 at b, wrong
     // options 5, 15, 7; then the first of the two layouts.

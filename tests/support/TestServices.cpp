@@ -21,3 +21,13 @@ QString TestServices::writeFile(const QString &relativePath, const QByteArray &c
     data.refresh();
     return path;
 }
+
+QStringList TestServices::takeHeard()
+{
+    QStringList names;
+    for (const SoundEngine::Opened &opened : sound.takeOpened()) {
+        const QFileInfo file(opened.path);
+        names << file.dir().dirName() + u'/' + file.completeBaseName();
+    }
+    return names;
+}

@@ -24,6 +24,9 @@ struct TestServices {
     QString programDir() const { return dir.path(); }
     // Writes a file below the program folder, making its folders.
     QString writeFile(const QString &relativePath, const QByteArray &contents);
+    // The sounds opened since last asked, as "folder/name" ("bguse/right_2");
+    // the engine must record opens (sound.setRecordingOpens(true)).
+    QStringList takeHeard();
 
     QTemporaryDir dir;
     FixedScreen screen{QSize(1280, 800)};

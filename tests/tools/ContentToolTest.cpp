@@ -8,6 +8,7 @@
 #include "catalogue/CatalogueText.h"
 #include "catalogue/WordFileKey.h"
 #include "platform/DataFolder.h"
+#include "practice/MixedSubjects.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,11 @@ struct Pack {
             write(path(QStringLiteral("Data\\XML\\%1.xml").arg(spoken.catalogue)), "<xml/>");
         writeWordBook(1, {{"cat", "猫"}, {"ice cream", "冰淇淋"}, {"T-shirt", "T恤"}, {"dog", "狗"}});
         touch(QStringLiteral("Data\\DLL\\DFS.dll"));
-        for (const char *games : {"cyc", "ddpEnglish", "dhrz", "一起做手工"})
+        for (const char *games : {"cyc", "ddpEnglish", "dhrz", "一起做手工", "LDGZ_DS"})
             write(path(QStringLiteral("Data\\XML\\%1.xml").arg(QString::fromUtf8(games))), "<xml/>\n");
+        for (const MixedSubject &subject : MixedSubjects())
+            for (int category = 0; category < subject.categories.size(); ++category)
+                write(path(MixedCatalogue(subject.name, category)), "<xml/>\n");
         manifest = dir.filePath(QStringLiteral("manifest.txt"));
         write(manifest, "# movies\nMainMenu.qml    DLL/DFS.dll\n");
     }

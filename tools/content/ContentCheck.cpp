@@ -8,6 +8,8 @@
 #include "catalogue/CatalogueItems.h"
 #include "catalogue/WordFileKey.h"
 #include "platform/DataFolder.h"
+#include "practice/MixedSubjects.h"
+#include "practice/ObservationQuestions.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -290,6 +292,39 @@ void addNamed(const QString &path, const QString &folder, const QString &name, c
         required.push_back(one(folder + u'\\' + name + extension, askedBy));
 }
 
+// A practice of four options: each question's key, its voice and its
+// picture. Voices are named by the question ("Topic" in biaoti) or by the
+// item ("speak" in its "sndpath"); a picture is "Pic" in pictureFolder as
+// a JPEG, which the quantity practice needs for every question.
+void addPracticeCatalogue(const DataFolder &data, const QString &path, const QString &pictureFolder,
+                          bool spokenByTopic, const QString &askedBy, std::vector<RequiredFile> &required,
+                          QStringList &problems)
+{
+    required.push_back(one(path, askedBy));
+    const QStringList attributes = {QStringLiteral("Topic"), QStringLiteral("strkey"), QStringLiteral("Pic"),
+                                    QStringLiteral("speak"), QStringLiteral("sndpath")};
+    const QList<CatalogueItem> items = gameCatalogue(data, path, attributes, problems);
+    for (const CatalogueItem &item : items) {
+        const QString topic = item.value(QStringLiteral("Topic"));
+        if (!QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}.contains(
+                item.value(QStringLiteral("strkey")).toLower()))
+            problems << QStringLiteral("%1: \"%2\" has no key a to d").arg(path, topic);
+        if (spokenByTopic) {
+            addNamed(path, QStringLiteral("Data\\Sound\\biaoti"), topic, QStringLiteral(".mp3"), askedBy, required, problems);
+        } else {
+            const QString folder = item.value(QStringLiteral("sndpath"));
+            if (item.value(QStringLiteral("speak")).isEmpty() || !DataFolder::isPlainName(folder))
+                problems << QStringLiteral("%1: \"%2\" has no voice").arg(path, topic);
+            else
+                addNamed(path, QStringLiteral("Data\\Sound\\") + folder, item.value(QStringLiteral("speak")),
+                         QStringLiteral(".mp3"), askedBy, required, problems);
+        }
+        const QString picture = item.value(QStringLiteral("Pic"));
+        if (!picture.isEmpty() || spokenByTopic)
+            addNamed(path, pictureFolder, picture, QStringLiteral(".jpg"), askedBy, required, problems);
+    }
+}
+
 // The picture riddles: each riddle's voice (named by its text), its key
 // and its pictures.
 void addRiddleCatalogue(const DataFolder &data, std::vector<RequiredFile> &required, QStringList &problems)
@@ -424,6 +459,8 @@ QStringList TileLabels()
         QStringLiteral("加减"), QStringLiteral("加减乘除"),
         // Pattern puzzles.
         QStringLiteral("简单"), QStringLiteral("难一点"), QStringLiteral("1000以内"), QStringLiteral("图形找规律"),
+        // Observation and quantity: reading each question aloud or not.
+        QStringLiteral("读题"), QStringLiteral("不读"),
         // Brain training.
         QStringLiteral("记忆力"), QStringLiteral("拼图形"), QStringLiteral("找不同"), QStringLiteral("急转弯"),
         QStringLiteral("猜谜语"), QStringLiteral("七巧板"),
@@ -553,6 +590,13 @@ std::vector<RequiredFile> FixedFiles()
                                 QStringLiteral("pattern puzzles")));
     for (const char *name : {"zgl", "zgl_tx", "zgl_wz"})
         files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QLatin1String(name)), QStringLiteral("pattern puzzles")));
+    // Observation: each question's picture and its voice, named by its text.
+    for (const ObservationQuestion &question : ObservationTable()) {
+        const QString askedBy = QStringLiteral("observation");
+        files.push_back(one(QStringLiteral("Data\\picture\\GuanCha\\%1.png").arg(QLatin1String(question.picture)), askedBy));
+        files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\%1.mp3").arg(QString::fromUtf16(question.text)), askedBy));
+    }
+    files.push_back(one(QStringLiteral("Data\\sound\\biaoti\\ldgz.mp3"), QStringLiteral("quantity practice")));
     for (char letter = 'a'; letter <= 'z'; ++letter)
         files.push_back(one(QStringLiteral("DATA\\Sound\\word\\%1.mp3").arg(QChar(letter)), QStringLiteral("letter voices")));
 
@@ -699,6 +743,12 @@ CheckReport CheckContent(const DataFolder &data, const QString &manifest)
         addNamedFiles(data, movie.path, movie.askedBy, wanted);
     for (const SpokenCatalogue &spoken : SpokenCatalogues())
         addSpokenCatalogue(data, spoken, wanted, report.problems);
+    addPracticeCatalogue(data, QStringLiteral("Data\\XML\\LDGZ_DS.xml"), QStringLiteral("Data\\picture\\LDGZ"), true,
+                         QStringLiteral("quantity practice"), wanted, report.problems);
+    for (const MixedSubject &subject : MixedSubjects())
+        for (int category = 0; category < subject.categories.size(); ++category)
+            addPracticeCatalogue(data, MixedCatalogue(subject.name, category), QStringLiteral("Data\\picture\\zhlx"),
+                                 false, QStringLiteral("mixed practice %1").arg(subject.name), wanted, report.problems);
 
     QSet<QString> seen;
     for (RequiredFile &file : wanted) {

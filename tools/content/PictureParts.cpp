@@ -170,10 +170,82 @@ QPainterPath ShapePath(const QString &kind, double s)
         path.addRoundedRect(QRectF(s * 0.39, s * 0.69, s * 0.22, s * 0.16), s * 0.05, s * 0.05);
         path.setFillRule(Qt::WindingFill);
         path = path.simplified();
+    } else if (kind == u"cube" || kind == u"cylinder" || kind == u"cone") {
+        for (const auto &[face, shade] : SolidFaces(kind, s))
+            path = path.united(face);
     } else {
         throw ContentError(QStringLiteral("no shape \"%1\"").arg(kind));
     }
     return path;
+}
+
+std::vector<std::pair<QPainterPath, int>> SolidFaces(const QString &kind, double s)
+{
+    auto polygon = [s](std::initializer_list<QPointF> corners) {
+        QPolygonF points;
+        for (const QPointF &corner : corners)
+            points << corner * s;
+        QPainterPath path;
+        path.addPolygon(points);
+        path.closeSubpath();
+        return path;
+    };
+    if (kind == u"cube") {
+        // Seen from the front, a little from above and to the right: edge
+        // 0.5, so that cubes side by side (0.5 apart), on top of one
+        // another or behind (0.25 right and up) meet edge to edge.
+        QPainterPath front;
+        front.addRect(QRectF(s * 0.15, s * 0.35, s * 0.5, s * 0.5));
+        return {{front, 100},
+                {polygon({{0.15, 0.35}, {0.40, 0.10}, {0.90, 0.10}, {0.65, 0.35}}), 135},
+                {polygon({{0.65, 0.35}, {0.90, 0.10}, {0.90, 0.60}, {0.65, 0.85}}), 78}};
+    }
+    const double rx = kind == u"cone" ? 0.28 : 0.25;
+    const double ry = 0.08;
+    const QRectF base(s * (0.5 - rx), s * (0.80 - ry), s * 2 * rx, s * 2 * ry);
+    QPainterPath body;
+    if (kind == u"cylinder") {
+        body.moveTo(s * (0.5 - rx), s * 0.22);
+        body.lineTo(s * (0.5 - rx), s * 0.80);
+    } else {
+        body.moveTo(s * 0.5, s * 0.12);
+        body.lineTo(s * (0.5 - rx), s * 0.80);
+    }
+    body.arcTo(base, 180, 180);
+    body.lineTo(kind == u"cylinder" ? QPointF(s * (0.5 + rx), s * 0.22) : QPointF(s * 0.5, s * 0.12));
+    body.closeSubpath();
+    if (kind == u"cone")
+        return {{body, 100}};
+    QPainterPath top;
+    top.addEllipse(QPointF(s * 0.5, s * 0.22), s * rx, s * ry);
+    return {{body, 100}, {top, 135}};
+}
+
+void DrawShape(QPainter &painter, const QString &kind, const QColor &colour, double s, QPointF corner)
+{
+    if (kind != u"cube" && kind != u"cylinder" && kind != u"cone") {
+        FillShape(painter, ShapePath(kind, s).translated(corner), colour, s);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(corner);
+    painter.setPen(QPen(colour.darker(160), s * 0.014, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto &[face, shade] : SolidFaces(kind, s)) {
+        const QColor tone = shade >= 100 ? colour.lighter(shade) : colour.darker(10000 / shade);
+        if (kind == u"cube") {
+            painter.setBrush(tone);
+        } else {
+            // Round solids: light from the left, shade to the right.
+            QLinearGradient round(face.boundingRect().topLeft(), face.boundingRect().topRight());
+            round.setColorAt(0, tone.lighter(118));
+            round.setColorAt(0.35, tone.lighter(130));
+            round.setColorAt(1, tone.darker(135));
+            painter.setBrush(round);
+        }
+        painter.drawPath(face);
+    }
+    painter.restore();
 }
 
 QPainterPath SplashPath(double s)

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -21,9 +23,18 @@ bool LooksLikeEmojiCodes(const QString &word);
 
 // The outline of a named shape (circle, square, rectangle, triangle, star,
 // heart, oval, diamond, trapezoid, semicircle, pentagon, hexagon, tree: a
-// bare tree, bulb: a light bulb) in a
-// square of side s with its corner at the origin.
+// bare tree, bulb: a light bulb; the solids cube, cylinder and cone: their
+// outline) in a square of side s with its corner at the origin.
 QPainterPath ShapePath(const QString &kind, double s);
+
+// The faces of a solid (cube, cylinder, cone) in the order they are drawn,
+// each with its shade (100 the colour itself, more lighter, less darker).
+// A cube's front face is the square from (0.15, 0.35) to (0.65, 0.85) of s.
+std::vector<std::pair<QPainterPath, int>> SolidFaces(const QString &kind, double s);
+
+// A shape of side s with its corner at `corner`: a flat shape as
+// FillShape draws it, a solid face by face.
+void DrawShape(QPainter &painter, const QString &kind, const QColor &colour, double s, QPointF corner);
 
 // A round splash with soft bumps, like a dab of paint, in a square of side s.
 QPainterPath SplashPath(double s);

@@ -92,7 +92,7 @@ QImage DrawPicture(const QString &recipe, int size, const QString &defaultCard)
     } else if (words[0] == u"shape") {
         const QColor colour = ParseColour(words[2]);
         DrawCard(painter, whole, card);
-        FillShape(painter, ShapePath(words[1], s), colour, s);
+        DrawShape(painter, words[1], colour, s, QPointF(0, 0));
     } else if (words[0] == u"colour") {
         const QColor colour = ParseColour(words[1]);
         DrawCard(painter, whole, card);

@@ -197,7 +197,7 @@ void drawThing(QPainter &painter, const Thing &thing, const QRectF &box)
         // The shapes are drawn for a card and leave a margin of their own.
         const double side = s * 1.15;
         const QPointF corner = box.center() - QPointF(side / 2, side / 2);
-        FillShape(painter, ShapePath(thing.value, side).translated(corner), thing.colour, side);
+        DrawShape(painter, thing.value, thing.colour, side, corner);
         break;
     }
     case Thing::Text:
