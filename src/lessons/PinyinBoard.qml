@@ -1,0 +1,114 @@
+import QtQuick
+import Lumikid.Movie
+
+// The pinyin window: the lesson on the left; on the right the board's own
+// navigation, five kinds of sounds and the sounds of the kind chosen (a tap
+// writes the lesson's index into "iListIndex" and sends "Listindex"); the
+// buttons to step and, at the top left, the matching game.
+LessonBoard {
+    id: board
+    lessonArea: Qt.rect(92, 98, 466, 340)
+    titleEmoji: "🔤"
+    accent: "#ff922b"
+    theme: "meadow"
+    // The host sets str_biaoti once, to the first lesson; the topic follows
+    // every lesson.
+    title: topic !== "" ? "学拼音 · " + topic : (movie.vars.str_biaoti || "")
+
+    readonly property string topic: movie.vars.strtopic || ""
+    // The lessons' topics in the window's order, by kind.
+    readonly property var kinds: [
+        { name: "单韵母", first: 0, sounds: ["a", "o", "e", "i", "u", "ü"] },
+        { name: "复韵母", first: 6, sounds: ["ai", "ei", "ui", "ao", "ou", "iu", "ie", "üe", "er"] },
+        { name: "鼻韵母", first: 15, sounds: ["an", "en", "in", "un", "ün", "ang", "eng", "ing", "ong"] },
+        { name: "声母", first: 24, sounds: ["b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q", "x",
+                                          "zh", "ch", "sh", "r", "z", "c", "s", "y", "w"] },
+        { name: "整体认读", first: 47, sounds: ["zhi", "chi", "shi", "ri", "zi", "ci", "si", "yi", "wu", "yu", "ye",
+                                             "yue", "yuan", "yin", "yun", "ying"] },
+    ]
+    // The kind on show: the current lesson's, until the child picks another.
+    property int picked: -1
+    readonly property int kindOfTopic: {
+        for (let k = 0; k < kinds.length; ++k)
+            if (kinds[k].sounds.indexOf(topic) >= 0)
+                return k
+        return 0
+    }
+    readonly property int shown: picked >= 0 ? picked : kindOfTopic
+    onTopicChanged: picked = -1
+
+    function choose(index) {
+        movie.setVar("iListIndex", String(index))
+        movie.command("Listindex", "")
+    }
+
+    PictureButton {
+        objectName: "ddp"
+        x: 44; y: 0; width: 64; height: 76
+        shape: "round"
+        command: "btnddp"
+        emoji: "🃏"
+        label: "对对碰"
+        color: "#f06595"
+    }
+
+    Panel {
+        x: 574; y: 84; width: 236; height: 292
+        radius: 16
+        fill: Theme.paper
+        border.color: "#ffc078"
+        border.width: 3
+
+        // The kinds of sounds.
+        Row {
+            x: 6; y: 6
+            spacing: 4
+            Repeater {
+                model: board.kinds
+                AnswerTile {
+                    required property var modelData
+                    required property int index
+                    objectName: "kind" + index
+                    width: 41; height: 44
+                    text: modelData.name.substring(0, 1)
+                    color: Theme.tile(index * 2)
+                    mark: board.shown === index ? "right" : ""
+                    onClicked: board.picked = index
+                }
+            }
+        }
+        Text {
+            x: 8; y: 54; width: 220
+            text: board.kinds[board.shown].name
+            color: "#e8590c"
+            font.family: Theme.textFont
+            font.bold: true
+            font.pixelSize: 15
+        }
+        // The sounds of that kind: a tap opens its lesson.
+        Flow {
+            x: 6; y: 76; width: 226
+            spacing: 4
+            Repeater {
+                model: board.kinds[board.shown].sounds
+                AnswerTile {
+                    required property string modelData
+                    required property int index
+                    objectName: "sound_" + modelData
+                    width: 41; height: 40
+                    text: modelData
+                    color: Theme.tile(board.shown * 2)
+                    mark: board.topic === modelData ? "right" : ""
+                    onClicked: board.choose(board.kinds[board.shown].first + index)
+                }
+            }
+        }
+    }
+
+    Row {
+        x: 574; y: 388
+        spacing: 8
+        PictureButton { width: 114; height: 88; command: "btnprior"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
+        PictureButton { width: 114; height: 88; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
+    }
+}
