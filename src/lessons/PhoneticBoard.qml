@@ -50,7 +50,7 @@ LessonBoard {
     }
 
     Panel {
-        x: 566; y: 84; width: 244; height: 292
+        x: 566; y: 82; width: 244; height: 306
         radius: 16
         fill: Theme.paper
         border.color: "#74c0fc"
@@ -71,7 +71,7 @@ LessonBoard {
                         color: section.index === 0 ? "#e8590c" : "#1971c2"
                         font.family: Theme.textFont
                         font.bold: true
-                        font.pixelSize: 15
+                        font.pixelSize: 14
                     }
                     Flow {
                         width: 232
@@ -84,7 +84,7 @@ LessonBoard {
                                 required property int index
                                 readonly property string name: section.modelData.name + "第" + board.digits[index] + "组"
                                 objectName: "group" + (section.modelData.first + index)
-                                width: 55; height: 54
+                                width: 55; height: 66
                                 text: modelData.split(" ")[0] + "…"
                                 color: Theme.tile(section.index === 0 ? 1 : 6)
                                 mark: board.topic === name ? "right" : ""
@@ -98,9 +98,9 @@ LessonBoard {
     }
 
     Row {
-        x: 566; y: 388
+        x: 566; y: 394
         spacing: 8
-        PictureButton { width: 118; height: 88; command: "btnprior"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
-        PictureButton { width: 118; height: 88; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
+        PictureButton { width: 118; height: 84; command: "btnprior"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
+        PictureButton { width: 118; height: 84; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
     }
 }

@@ -57,7 +57,7 @@ Scene {
         }
 
         Column {
-            x: 48; y: 80
+            x: 48; y: 70
             spacing: 6
             Repeater {
                 model: chart.sections
@@ -66,34 +66,37 @@ Scene {
                     required property var modelData
                     required property int index
                     width: 758
-                    height: 30 + modelData.rows.length * 66
+                    height: 12 + modelData.rows.length * 66 - 2
                     radius: 16
                     fill: Theme.paper
                     border.color: index === 0 ? "#ffc078" : "#74c0fc"
                     border.width: 3
+                    // The section's name down its side.
                     Text {
-                        x: 12; y: 4
-                        text: section.modelData.name
+                        x: 6; width: 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: section.modelData.name.split("").join("\n")
+                        horizontalAlignment: Text.AlignHCenter
                         color: section.index === 0 ? "#e8590c" : "#1971c2"
                         font.family: Theme.textFont
                         font.bold: true
-                        font.pixelSize: 18
+                        font.pixelSize: 20
                     }
                     Column {
-                        x: 8; y: 28
-                        spacing: 4
+                        x: 44; y: 6
+                        spacing: 2
                         Repeater {
                             model: section.modelData.rows
                             Row {
                                 id: row
                                 required property var modelData
-                                spacing: 6
+                                spacing: 4
                                 Repeater {
                                     model: row.modelData
                                     AnswerTile {
                                         required property string modelData
                                         objectName: "symbol_" + modelData
-                                        width: 68; height: 62
+                                        width: 67; height: 64
                                         text: "/" + modelData + "/"
                                         color: Theme.tile(section.modelData.color)
                                         mark: chart.saying === modelData ? "right" : ""

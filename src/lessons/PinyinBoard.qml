@@ -16,15 +16,16 @@ LessonBoard {
     title: topic !== "" ? "学拼音 · " + topic : (movie.vars.str_biaoti || "")
 
     readonly property string topic: movie.vars.strtopic || ""
-    // The lessons' topics in the window's order, by kind.
+    // The lessons' topics in the window's order, by kind, at most fifteen
+    // a kind so that each sound is a tile a finger finds.
     readonly property var kinds: [
         { name: "单韵母", first: 0, sounds: ["a", "o", "e", "i", "u", "ü"] },
         { name: "复韵母", first: 6, sounds: ["ai", "ei", "ui", "ao", "ou", "iu", "ie", "üe", "er"] },
         { name: "鼻韵母", first: 15, sounds: ["an", "en", "in", "un", "ün", "ang", "eng", "ing", "ong"] },
-        { name: "声母", first: 24, sounds: ["b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "j", "q", "x",
-                                          "zh", "ch", "sh", "r", "z", "c", "s", "y", "w"] },
-        { name: "整体认读", first: 47, sounds: ["zhi", "chi", "shi", "ri", "zi", "ci", "si", "yi", "wu", "yu", "ye",
-                                             "yue", "yuan", "yin", "yun", "ying"] },
+        { name: "声母", first: 24, sounds: ["b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h"] },
+        { name: "声母", first: 35, sounds: ["j", "q", "x", "zh", "ch", "sh", "r", "z", "c", "s", "y", "w"] },
+        { name: "整体认读", first: 47, sounds: ["zhi", "chi", "shi", "ri", "zi", "ci", "si"] },
+        { name: "整体认读", first: 54, sounds: ["yi", "wu", "yu", "ye", "yue", "yuan", "yin", "yun", "ying"] },
     ]
     // The kind on show: the current lesson's, until the child picks another.
     property int picked: -1
@@ -53,51 +54,51 @@ LessonBoard {
     }
 
     Panel {
-        x: 574; y: 84; width: 236; height: 292
+        x: 566; y: 82; width: 244; height: 306
         radius: 16
         fill: Theme.paper
         border.color: "#ffc078"
         border.width: 3
 
-        // The kinds of sounds.
+        // The kinds of sounds, each shown by its first.
         Row {
             x: 6; y: 6
-            spacing: 4
+            spacing: 2
             Repeater {
                 model: board.kinds
                 AnswerTile {
                     required property var modelData
                     required property int index
                     objectName: "kind" + index
-                    width: 41; height: 44
-                    text: modelData.name.substring(0, 1)
-                    color: Theme.tile(index * 2)
+                    width: 31; height: 66
+                    text: modelData.sounds[0]
+                    color: Theme.tile(index)
                     mark: board.shown === index ? "right" : ""
                     onClicked: board.picked = index
                 }
             }
         }
         Text {
-            x: 8; y: 54; width: 220
+            x: 10; y: 74
             text: board.kinds[board.shown].name
             color: "#e8590c"
             font.family: Theme.textFont
             font.bold: true
-            font.pixelSize: 15
+            font.pixelSize: 14
         }
         // The sounds of that kind: a tap opens its lesson.
         Flow {
-            x: 6; y: 76; width: 226
-            spacing: 4
+            x: 6; y: 92; width: 232
+            spacing: 3
             Repeater {
                 model: board.kinds[board.shown].sounds
                 AnswerTile {
                     required property string modelData
                     required property int index
                     objectName: "sound_" + modelData
-                    width: 41; height: 40
+                    width: 44; height: 66
                     text: modelData
-                    color: Theme.tile(board.shown * 2)
+                    color: Theme.tile(board.shown)
                     mark: board.topic === modelData ? "right" : ""
                     onClicked: board.choose(board.kinds[board.shown].first + index)
                 }
@@ -106,9 +107,9 @@ LessonBoard {
     }
 
     Row {
-        x: 574; y: 388
+        x: 566; y: 394
         spacing: 8
-        PictureButton { width: 114; height: 88; command: "btnprior"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
-        PictureButton { width: 114; height: 88; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
+        PictureButton { width: 118; height: 84; command: "btnprior"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
+        PictureButton { width: 118; height: 84; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
     }
 }
