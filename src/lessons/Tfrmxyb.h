@@ -15,6 +15,7 @@ public:
 protected:
     void FormCreate() override;
     void FormShow() override;
+    QString titleText(const QString &name) const override { return QStringLiteral("【 ") + name + QStringLiteral(" 】"); }
     void lessonShown(int index, const QString &name) override;
     void afterStep() override {}
     QString lessonFolder() const override;

@@ -66,6 +66,7 @@ TEST(PhoneticTest, ReadingModeRecordsTheLessonThatLearningModeThenShows)
     writeLessons(p, "学音标", SoundTopics::phonetic());
     auto *w = qobject_cast<Tfrmxyb *>(p.openFrom("Tfrmyygj", "btngwdyb"));
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ProgramFixture::background(w)->vars().value("str_biaoti"), "【 学元音第１组 】");
     EXPECT_EQ(ProgramFixture::background(w)->vars().value("strtopic"), "元音第１组");
     ProgramFixture::background(w)->send("btnnext");
     ProgramFixture::background(w)->send("btndyb");
