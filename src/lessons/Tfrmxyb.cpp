@@ -98,3 +98,14 @@ void Tfrmxyb::switchToLearning()
         itemMovie()->setFocus();
     Flashbg->setFocus();
 }
+
+// A group of consonants, then the chart of every sound.
+std::vector<TourStep> Tfrmxyb::tourSteps()
+{
+    return {{QStringLiteral("consonants"),
+             [this] {
+                 Flashbg->SetVariable(QStringLiteral("iListIndex"), QStringLiteral("10"));
+                 takeIndexFromMovie();
+             }},
+            {QStringLiteral("reading"), [this] { switchToReading(); }}};
+}

@@ -11,6 +11,7 @@ public:
     explicit Tfrmxyb(Services &services);
 
     bool readingMode() const { return reading_; }
+    std::vector<TourStep> tourSteps() override;
 
 protected:
     void FormCreate() override;
