@@ -25,11 +25,6 @@ LessonBoard {
     ]
     readonly property var digits: ["１", "２", "３", "４", "５", "６", "７"]
 
-    function choose(index) {
-        movie.setVar("iListIndex", String(index))
-        movie.command("Listindex", "")
-    }
-
     PictureButton {
         objectName: "ddp"
         x: 44; y: 0; width: 64; height: 76
@@ -88,7 +83,8 @@ LessonBoard {
                                 text: modelData.split(" ")[0] + "…"
                                 color: Theme.tile(section.index === 0 ? 1 : 6)
                                 mark: board.topic === name ? "right" : ""
-                                onClicked: board.choose(section.modelData.first + index)
+                                command: "Listindex"
+                                onChosen: movie.setVar("iListIndex", String(section.modelData.first + index))
                             }
                         }
                     }

@@ -38,11 +38,6 @@ LessonBoard {
     readonly property int shown: picked >= 0 ? picked : kindOfTopic
     onTopicChanged: picked = -1
 
-    function choose(index) {
-        movie.setVar("iListIndex", String(index))
-        movie.command("Listindex", "")
-    }
-
     PictureButton {
         objectName: "ddp"
         x: 44; y: 0; width: 64; height: 76
@@ -86,21 +81,30 @@ LessonBoard {
             font.bold: true
             font.pixelSize: 14
         }
-        // The sounds of that kind: a tap opens its lesson.
-        Flow {
-            x: 6; y: 92; width: 232
-            spacing: 3
-            Repeater {
-                model: board.kinds[board.shown].sounds
-                AnswerTile {
-                    required property string modelData
-                    required property int index
-                    objectName: "sound_" + modelData
-                    width: 44; height: 66
-                    text: modelData
-                    color: Theme.tile(board.shown)
-                    mark: board.topic === modelData ? "right" : ""
-                    onClicked: board.choose(board.kinds[board.shown].first + index)
+        // The sounds of that kind: a tap opens its lesson. Every kind's tiles
+        // are made once; the kind on show is the one visible.
+        Repeater {
+            model: board.kinds
+            Flow {
+                id: kindTiles
+                required property var modelData
+                required property int index
+                visible: board.shown === index
+                x: 6; y: 92; width: 232
+                spacing: 3
+                Repeater {
+                    model: kindTiles.modelData.sounds
+                    AnswerTile {
+                        required property string modelData
+                        required property int index
+                        objectName: "sound_" + modelData
+                        width: 44; height: 66
+                        text: modelData
+                        color: Theme.tile(kindTiles.index)
+                        mark: board.topic === modelData ? "right" : ""
+                        command: "Listindex"
+                        onChosen: movie.setVar("iListIndex", String(kindTiles.modelData.first + index))
+                    }
                 }
             }
         }

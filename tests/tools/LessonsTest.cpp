@@ -160,7 +160,7 @@ TEST(Lessons, SoundLessonsNameTheVoicesOfWhatTheySay)
     const QByteArray head = "@template Pinyin\n\ntitle = 声母b\nsay = shēng mǔ\nsound = b\nword = 爸\nsay = bà\nemoji = 1F468\n";
     const std::pair<QByteArray, const char *> faults[] = {
         {head + "reads = bo\n", "cy.txt:9: \"bo\" has no tone mark"},
-        {head + "reads = bōbō\n", "cy.txt:9: \"bōbō\" is not one syllable"},
+        {head + "reads = bōbō\n", "cy.txt:9: \"bōbō\" in \"bōbō\" has two tone marks"},
         {head + "reads = bō=bō=bō\n", "cy.txt:9: \"bō=bō=bō\" is not a syllable"},
         {head + "reads = bō\nrow = bō x/y\n", "cy.txt:10: "},
         {"@template Phonetic\n\ntitle = 一\nsay = yī\nsymbol = p b\n", "cy.txt:5: \"p b\" is more than one symbol"},
