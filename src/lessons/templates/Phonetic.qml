@@ -49,7 +49,7 @@ Scene {
     function begin() {
         let steps = [{ voice: lesson.title.voice, text: lesson.title.text }]
         for (let i = 0; i < cards.count; ++i)
-            steps.push({ voice: symbols[i].voice, text: symbols[i].text, item: cards.itemAt(i).symbolCard })
+            steps.push({ voice: symbols[i].voice, text: symbols[i].text, item: cards.itemAt(i).card })
         steps.push({ voice: prompt, text: "点一点，听一听，跟我读！" })
         queue = steps
         sayNext()
@@ -80,7 +80,7 @@ Scene {
                     id: line
                     required property var modelData
                     required property int index
-                    readonly property Item symbolCard: symbolCard
+                    readonly property Item card: symbolCard
                     spacing: 12
                     height: list.rowHeight
 

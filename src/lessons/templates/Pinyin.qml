@@ -226,7 +226,7 @@ Scene {
                                 ctx.lineWidth = 6
                                 ctx.lineCap = "round"
                                 ctx.lineJoin = "round"
-                                ctx.strokeStyle = Theme.tile(toneTile.index)
+                                ctx.strokeStyle = "" + Theme.tile(toneTile.index)
                                 ctx.beginPath()
                                 let p = at(0)
                                 ctx.moveTo(p[0], p[1])
