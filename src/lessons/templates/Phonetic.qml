@@ -14,35 +14,13 @@ Scene {
     readonly property var lesson: (LESSON_DATA)
     readonly property var symbols: lesson.symbols || []
 
-    property var queue: []
-    property Item speaking: null
     readonly property string prompt: "Data/Sound/biaoti/点一点，听一听，跟我读！.mp3"
 
-    function sayNext() {
-        if (queue.length === 0) {
-            speaking = null
-            return
-        }
-        const next = queue[0]
-        queue = queue.slice(1)
-        speaking = next.item || null
-        if (speaking)
-            speaking.sayIt()
-        narrator.say(next.voice, next.text || "")
-    }
-
-    function tapped(item, voice, text) {
-        queue = []
-        speaking = item
-        if (item)
-            item.sayIt()
-        narrator.say(voice, text)
-    }
-
-    Narrator {
-        id: narrator
-        onFinished: root.sayNext()
-    }
+    // What the lesson reads when it opens, one card after another; a tap
+    // ends the reading and says that card.
+    CardReader { id: reader }
+    readonly property Item speaking: reader.speaking
+    function tapped(item, voice, text) { reader.tapped(item, voice, text) }
 
     Component.onCompleted: Qt.callLater(begin)
 
@@ -51,8 +29,7 @@ Scene {
         for (let i = 0; i < cards.count; ++i)
             steps.push({ voice: symbols[i].voice, text: symbols[i].text, item: cards.itemAt(i).card })
         steps.push({ voice: prompt, text: "点一点，听一听，跟我读！" })
-        queue = steps
-        sayNext()
+        reader.read(steps)
     }
 
     // Laid out in 640 x 480: the lesson area of the lesson windows is 4:3.

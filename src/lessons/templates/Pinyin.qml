@@ -17,9 +17,6 @@ Scene {
     readonly property var tones: lesson.tones || []
     readonly property var rows: lesson.rows || []
 
-    // What the lesson reads when it opens, one after another; a tap ends it.
-    property var queue: []
-    property Item speaking: null
     readonly property string prompt: "Data/Sound/biaoti/点一点，听一听，跟我读！.mp3"
 
     // The tone of a syllable from its marked vowel: 1 to 4, 0 for none.
@@ -32,32 +29,11 @@ Scene {
         return 0
     }
 
-    function sayNext() {
-        if (queue.length === 0) {
-            speaking = null
-            return
-        }
-        const next = queue[0]
-        queue = queue.slice(1)
-        speaking = next.item || null
-        if (speaking && speaking.sayIt)
-            speaking.sayIt()
-        narrator.say(next.voice, next.text || "")
-    }
-
-    // A tap: that card says itself and the reading stops.
-    function tapped(item, voice, text) {
-        queue = []
-        speaking = item
-        if (item && item.sayIt)
-            item.sayIt()
-        narrator.say(voice, text)
-    }
-
-    Narrator {
-        id: narrator
-        onFinished: root.sayNext()
-    }
+    // What the lesson reads when it opens, one card after another; a tap
+    // ends the reading and says that card.
+    CardReader { id: reader }
+    readonly property Item speaking: reader.speaking
+    function tapped(item, voice, text) { reader.tapped(item, voice, text) }
 
     Component.onCompleted: Qt.callLater(begin)
 
@@ -67,8 +43,7 @@ Scene {
         for (let i = 0; i < toneTiles.count; ++i)
             steps.push({ voice: tones[i].voice, text: tones[i].text, item: toneTiles.itemAt(i) })
         steps.push({ voice: prompt, text: "点一点，听一听，跟我读！" })
-        queue = steps
-        sayNext()
+        reader.read(steps)
     }
 
     // Laid out in 640 x 480: the lesson area of the lesson windows is 4:3.
