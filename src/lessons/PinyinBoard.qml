@@ -49,7 +49,7 @@ LessonBoard {
     }
 
     Panel {
-        x: 566; y: 82; width: 244; height: 306
+        x: 572; y: 82; width: 238; height: 306
         radius: 16
         fill: Theme.paper
         border.color: "#ffc078"
@@ -90,7 +90,7 @@ LessonBoard {
                 required property var modelData
                 required property int index
                 visible: board.shown === index
-                x: 6; y: 92; width: 232
+                x: 6; y: 92; width: 226
                 spacing: 3
                 Repeater {
                     model: kindTiles.modelData.sounds
@@ -98,7 +98,7 @@ LessonBoard {
                         required property string modelData
                         required property int index
                         objectName: "sound_" + modelData
-                        width: 44; height: 66
+                        width: 42; height: 66
                         text: modelData
                         color: Theme.tile(kindTiles.index)
                         mark: board.topic === modelData ? "right" : ""
@@ -111,9 +111,9 @@ LessonBoard {
     }
 
     Row {
-        x: 566; y: 394
+        x: 572; y: 394
         spacing: 8
-        PictureButton { width: 118; height: 84; command: "btnprior"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
-        PictureButton { width: 118; height: 84; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
+        PictureButton { width: 115; height: 84; command: "btnprior"; emoji: "⬅️"; label: "上一个"; color: Theme.tile(5) }
+        PictureButton { width: 115; height: 84; command: "btnnext"; emoji: "➡️"; label: "下一个"; color: Theme.tile(5) }
     }
 }
