@@ -80,7 +80,7 @@ LessonBoard {
                                 readonly property string name: section.modelData.name + "第" + board.digits[index] + "组"
                                 objectName: "group" + (section.modelData.first + index)
                                 width: 55; height: 66
-                                text: modelData.split(" ")[0] + "…"
+                                text: modelData.split(" ")[0]
                                 color: Theme.tile(section.index === 0 ? 1 : 6)
                                 mark: board.topic === name ? "right" : ""
                                 command: "Listindex"

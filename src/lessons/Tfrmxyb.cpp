@@ -79,8 +79,12 @@ void Tfrmxyb::openMatchingGame()
 void Tfrmxyb::switchToReading()
 {
     reading_ = true;
-    if (itemMovie())
+    // Gone from the screen now; deleted once the command that led here
+    // has returned.
+    if (itemMovie()) {
+        itemMovie()->hide();
         itemMovie()->deleteLater();
+    }
     replaceBackgroundMovie();
     Flashbg->PutMovie(services.data.resolve(ReadingMovie));
     Flashbg->setFocus();

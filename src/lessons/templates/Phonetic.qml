@@ -22,12 +22,10 @@ Scene {
     readonly property Item speaking: reader.speaking
     function tapped(item, voice, text) { reader.tapped(item, voice, text) }
 
-    Component.onCompleted: Qt.callLater(begin)
-
-    function begin() {
+    Component.onCompleted: {
         let steps = [{ voice: lesson.title.voice, text: lesson.title.text }]
-        for (let i = 0; i < cards.count; ++i)
-            steps.push({ voice: symbols[i].voice, text: symbols[i].text, item: cards.itemAt(i).card })
+        for (let i = 0; i < symbols.length; ++i)
+            steps.push({ voice: symbols[i].voice, text: symbols[i].text, item: () => cards.itemAt(i) ? cards.itemAt(i).card : null })
         steps.push({ voice: prompt, text: "点一点，听一听，跟我读！" })
         reader.read(steps)
     }

@@ -35,13 +35,11 @@ Scene {
     readonly property Item speaking: reader.speaking
     function tapped(item, voice, text) { reader.tapped(item, voice, text) }
 
-    Component.onCompleted: Qt.callLater(begin)
-
-    function begin() {
+    Component.onCompleted: {
         let steps = [{ voice: lesson.title.voice, text: lesson.title.text },
                      { voice: lesson.reads.voice, text: lesson.reads.text, item: soundCard }]
-        for (let i = 0; i < toneTiles.count; ++i)
-            steps.push({ voice: tones[i].voice, text: tones[i].text, item: toneTiles.itemAt(i) })
+        for (let i = 0; i < tones.length; ++i)
+            steps.push({ voice: tones[i].voice, text: tones[i].text, item: () => toneTiles.itemAt(i) })
         steps.push({ voice: prompt, text: "点一点，听一听，跟我读！" })
         reader.read(steps)
     }

@@ -4,7 +4,8 @@ import QtQuick
 // is tapped: read([{voice, text, item}]) starts the reading; tapped(item,
 // voice, text) ends it and says that card. `speaking` is the card being
 // said (null for none); each card's item may have sayIt(), its little
-// motion while it is said.
+// motion while it is said. A step's item may be a function that finds it
+// when its turn comes (a card a Repeater has not made yet).
 Item {
     id: reader
 
@@ -23,7 +24,8 @@ Item {
         }
         const step = queue[0]
         queue = queue.slice(1)
-        say(step.item || null, step.voice, step.text || "")
+        const item = typeof step.item === "function" ? step.item() : step.item
+        say(item || null, step.voice, step.text || "")
     }
 
     function tapped(item, voice, text) {
