@@ -53,3 +53,15 @@ void Tfrmxpy::FormClose(CloseAction &action)
     if (itemMovie())
         itemMovie()->deleteLater();
 }
+
+// An initial with its customary vowel, and a whole syllable.
+std::vector<TourStep> Tfrmxpy::tourSteps()
+{
+    auto lesson = [this](int index) {
+        return [this, index] {
+            Flashbg->SetVariable(QStringLiteral("iListIndex"), QString::number(index));
+            takeIndexFromMovie();
+        };
+    };
+    return {{QStringLiteral("initial"), lesson(24)}, {QStringLiteral("syllable"), lesson(60)}};
+}

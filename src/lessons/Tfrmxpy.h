@@ -9,6 +9,8 @@ class Tfrmxpy : public LessonWindow {
 public:
     explicit Tfrmxpy(Services &services);
 
+    std::vector<TourStep> tourSteps() override;
+
 protected:
     void FormClose(CloseAction &action) override;
     QString titleText(const QString &name) const override { return QStringLiteral("【 ") + name + QStringLiteral(" 】"); }

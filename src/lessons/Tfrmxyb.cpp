@@ -79,8 +79,12 @@ void Tfrmxyb::openMatchingGame()
 void Tfrmxyb::switchToReading()
 {
     reading_ = true;
-    if (itemMovie())
+    // Gone from the screen now; deleted once the command that led here
+    // has returned.
+    if (itemMovie()) {
+        itemMovie()->hide();
         itemMovie()->deleteLater();
+    }
     replaceBackgroundMovie();
     Flashbg->PutMovie(services.data.resolve(ReadingMovie));
     Flashbg->setFocus();
@@ -97,4 +101,15 @@ void Tfrmxyb::switchToLearning()
     if (itemMovie())
         itemMovie()->setFocus();
     Flashbg->setFocus();
+}
+
+// A group of consonants, then the chart of every sound.
+std::vector<TourStep> Tfrmxyb::tourSteps()
+{
+    return {{QStringLiteral("consonants"),
+             [this] {
+                 Flashbg->SetVariable(QStringLiteral("iListIndex"), QStringLiteral("10"));
+                 takeIndexFromMovie();
+             }},
+            {QStringLiteral("reading"), [this] { switchToReading(); }}};
 }

@@ -11,10 +11,12 @@ public:
     explicit Tfrmxyb(Services &services);
 
     bool readingMode() const { return reading_; }
+    std::vector<TourStep> tourSteps() override;
 
 protected:
     void FormCreate() override;
     void FormShow() override;
+    QString titleText(const QString &name) const override { return QStringLiteral("【 ") + name + QStringLiteral(" 】"); }
     void lessonShown(int index, const QString &name) override;
     void afterStep() override {}
     QString lessonFolder() const override;

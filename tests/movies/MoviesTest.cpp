@@ -901,3 +901,120 @@ TEST_F(LessonWindowMovie, ThePicturePracticeTellsTheHostAfterItsFeedback)
     EXPECT_EQ(commands, QStringList("btnwrong"));
     EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
 }
+
+// The pinyin board's own navigation: each kind shows its sounds, and a
+// sound chooses its lesson by its index in the window's topics.
+TEST_F(LessonWindowMovie, ThePinyinBoardChoosesEachLessonByItsSound)
+{
+    seeBuiltPack();
+    open(dataFile("DLL/WSPY.dll"));
+    movie->SetVariable("str_biaoti", "【 单韵母a 】");
+    movie->SetVariable("strtopic", "a");
+    movie->TCallFrame("_root", 0);
+    settle();
+    EXPECT_TRUE(shownTexts().contains(QString::fromUtf8("学拼音 · a")));
+    const QStringList topics = {"a", "o", "e", "i", "u", "ü", "ai", "ei", "ui", "ao", "ou", "iu", "ie", "üe", "er", "an",
+                                "en", "in", "un", "ün", "ang", "eng", "ing", "ong", "b", "p", "m", "f", "d", "t", "n", "l",
+                                "g", "k", "h", "j", "q", "x", "zh", "ch", "sh", "r", "z", "c", "s", "y", "w", "zhi", "chi",
+                                "shi", "ri", "zi", "ci", "si", "yi", "wu", "yu", "ye", "yue", "yuan", "yin", "yun", "ying"};
+    QStringList reached;
+    for (int kind = 0; find(QStringLiteral("kind%1").arg(kind)); ++kind) {
+        click(find(QStringLiteral("kind%1").arg(kind)));
+        for (QQuickItem *button : buttons()) {
+            if (!button->objectName().startsWith(QStringLiteral("sound_")))
+                continue;
+            EXPECT_EQ(click(button), QStringList("Listindex"));
+            reached << QString::number(topics.indexOf(button->objectName().mid(6))) + u'=' + movie->GetVariable("iListIndex");
+        }
+    }
+    QStringList expected;
+    for (int i = 0; i < topics.size(); ++i)
+        expected << QStringLiteral("%1=%1").arg(i);
+    EXPECT_EQ(reached, expected) << "every sound once, in the window's order";
+    EXPECT_EQ(click(find("ddp")), QStringList("btnddp"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(LessonWindowMovie, ThePhoneticBoardChoosesEachGroupAndOpensTheChart)
+{
+    seeBuiltPack();
+    open(dataFile("systxt/XYB.txt"));
+    movie->SetVariable("strtopic", QString::fromUtf8("辅音第２组"));
+    settle();
+    EXPECT_EQ(find("group7")->property("mark").toString(), "right") << "the current group is marked";
+    for (int group = 0; group < 13; ++group) {
+        EXPECT_EQ(click(find(QStringLiteral("group%1").arg(group))), QStringList("Listindex"));
+        EXPECT_EQ(movie->GetVariable("iListIndex"), QString::number(group));
+    }
+    EXPECT_EQ(find(QStringLiteral("group13")), nullptr);
+    EXPECT_EQ(click(find("chart")), QStringList("btndyb"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// The chart says what to do, then each sound when it is tapped.
+TEST_F(LessonWindowMovie, TheChartSaysEverySoundOfTheLessons)
+{
+    seeBuiltPack();
+    hearSounds();
+    open(dataFile("systxt/DYB.txt"));
+    EXPECT_EQ(heard(), QStringList(QString::fromUtf8("Data/Sound/biaoti/点一点音标，听一听它怎么读！.mp3")));
+    const QStringList symbols = PhoneticSymbols();
+    EXPECT_EQ(symbols.size(), 48);
+    for (const QString &symbol : symbols) {
+        EXPECT_TRUE(click(find("symbol_" + symbol)).isEmpty());
+        EXPECT_EQ(heard(), QStringList("Data/Sound/yinbiao/" + symbol + ".mp3")) << symbol.toStdString();
+    }
+    EXPECT_EQ(click(find("learn")), QStringList("btnxyb"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+// A pinyin lesson reads its name, its sound and its four tones, then asks
+// the child to tap; a tap says that card and ends the reading.
+TEST_F(Lesson, APinyinLessonReadsItsSoundAndTonesAndEveryCardSaysItself)
+{
+    seeBuiltPack();
+    hearSounds();
+    open(dataFile("RES/xpy/4.dat"));  // 单韵母i
+    settle();
+    QStringList played = heard();
+    for (int voice = 0; voice < 8; ++voice) {
+        playOn(3);
+        played << heard();
+    }
+    EXPECT_EQ(played, QStringList({"Data/Sound/lesson/xpy/4_0.mp3", "Data/Sound/pinyin/yī.mp3", "Data/Sound/pinyin/yī.mp3",
+                                   "Data/Sound/pinyin/yí.mp3", "Data/Sound/pinyin/yǐ.mp3", "Data/Sound/pinyin/yì.mp3",
+                                   QString::fromUtf8("Data/Sound/biaoti/点一点，听一听，跟我读！.mp3")}));
+    EXPECT_TRUE(shownTexts().contains(QString::fromUtf8("ǐ")));
+    click(find("tone2"));
+    EXPECT_EQ(heard(), QStringList("Data/Sound/pinyin/yǐ.mp3"));
+    click(find("row0_1"));
+    EXPECT_EQ(heard(), QStringList("Data/Sound/pinyin/pí.mp3"));
+    click(find("word"));
+    EXPECT_EQ(heard(), QStringList("Data/Sound/lesson/xpy/4_1.mp3"));
+    click(find("sound"));
+    EXPECT_EQ(heard(), QStringList("Data/Sound/pinyin/yī.mp3"));
+    playOn(3);
+    EXPECT_TRUE(heard().isEmpty()) << "a tap ends the reading";
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}
+
+TEST_F(Lesson, APhoneticLessonReadsItsSoundsAndEveryCardSaysItself)
+{
+    seeBuiltPack();
+    hearSounds();
+    open(dataFile("RES/yb/1.dat"));
+    settle();
+    QStringList played = heard();
+    for (int voice = 0; voice < 7; ++voice) {
+        playOn(3);
+        played << heard();
+    }
+    EXPECT_EQ(played, QStringList({"Data/Sound/lesson/yb/1_0.mp3", "Data/Sound/yinbiao/iː.mp3", "Data/Sound/yinbiao/ɪ.mp3",
+                                   "Data/Sound/yinbiao/e.mp3", "Data/Sound/yinbiao/æ.mp3",
+                                   QString::fromUtf8("Data/Sound/biaoti/点一点，听一听，跟我读！.mp3")}));
+    click(find("example3_1"));
+    EXPECT_EQ(heard(), QStringList("Data/Sound/word/apple.mp3"));
+    click(find("symbol0"));
+    EXPECT_EQ(heard(), QStringList("Data/Sound/yinbiao/iː.mp3"));
+    EXPECT_TRUE(WarningCatcher::warnings().isEmpty()) << warnings().toStdString();
+}

@@ -99,7 +99,7 @@ TEST(Lessons, FaultsNameTheFileAndLine)
 {
     const std::pair<const char *, const char *> cases[] = {
         {"title = 一\nsay = yī\n", "cy.txt: no \"@template KIND\" line"},
-        {"@template Movie\n\ntitle = 一\nsay = yī\n", "cy.txt: no lesson kind \"Movie\" (Narrated, Poem, Song, Steps, Quiz, Recital)"},
+        {"@template Movie\n\ntitle = 一\nsay = yī\n", "cy.txt: no lesson kind \"Movie\" (Narrated, Poem, Song, Steps, Quiz, Recital, Pinyin, Phonetic)"},
         {"@template Poem\n\ntitle = 一\nsay = yī\n@template Song\n", "cy.txt:5: @template must come before the first lesson"},
         {"@template Poem\n@language fr\n", "cy.txt:2: expected \"@template KIND\", \"@movie PATH\" or \"@language cmn|en\""},
         {"@template Narrated\n@language en\n\ntitle = 🍎\npage = a\n", "cy.txt:4: \"title\" has no English to read"},
@@ -127,6 +127,49 @@ TEST(Lessons, FaultsNameTheFileAndLine)
     for (const auto &[text, message] : cases) {
         const QString error = SourceFile(text).error();
         EXPECT_TRUE(error.startsWith(QString::fromUtf8(message))) << text << "\n -> " << error.toStdString();
+    }
+}
+
+// The sound lessons say syllables and English sounds and words with the
+// voices named by what they say, shared by every lesson that says them.
+TEST(Lessons, SoundLessonsNameTheVoicesOfWhatTheySay)
+{
+    const SourceFile pinyin("@template Pinyin\n\ntitle = 单韵母i\nsay = dān yùn mǔ\nsound = i\nreads = ī=yī\n"
+                            "tones = ī=yī í=yí\nword = 衣服\nsay = yī fu\nemoji = 1F455\nrow = bī pí\n");
+    const std::vector<BuiltLesson> lessons = pinyin.build();
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(json(lessons[0].data),
+              QStringLiteral("{\"emoji\":\"👕\",\"kind\":\"Pinyin\",\"number\":1,"
+                             "\"reads\":{\"text\":\"ī\",\"voice\":\"Data/Sound/pinyin/yī.mp3\"},"
+                             "\"rows\":[{\"syllables\":[{\"text\":\"bī\",\"voice\":\"Data/Sound/pinyin/bī.mp3\"},"
+                             "{\"text\":\"pí\",\"voice\":\"Data/Sound/pinyin/pí.mp3\"}]}],"
+                             "\"sound\":\"i\",\"title\":{\"pinyin\":\"dān yùn mǔ\",\"text\":\"单韵母i\","
+                             "\"voice\":\"Data/Sound/lesson/cy/1_0.mp3\"},"
+                             "\"tones\":[{\"text\":\"ī\",\"voice\":\"Data/Sound/pinyin/yī.mp3\"},"
+                             "{\"text\":\"í\",\"voice\":\"Data/Sound/pinyin/yí.mp3\"}],"
+                             "\"word\":{\"pinyin\":\"yī fu\",\"text\":\"衣服\",\"voice\":\"Data/Sound/lesson/cy/1_1.mp3\"}}"));
+    EXPECT_EQ(lessons[0].voices.size(), 2u) << "the syllables are voices of the syllable list";
+
+    const SourceFile phonetic("@template Phonetic\n\ntitle = 元音第一组\nsay = yuán yīn dì yī zǔ\n"
+                              "symbol = iː\nexample = tree 1F333\nexample = bee 1F41D\nsymbol = ɪ\nexample = fish 1F41F\n");
+    EXPECT_EQ(json(phonetic.build()[0].data["symbols"].toArray()[0]),
+              QStringLiteral("{\"examples\":[{\"emoji\":\"🌳\",\"text\":\"tree\",\"voice\":\"Data/Sound/word/tree.mp3\"},"
+                             "{\"emoji\":\"🐝\",\"text\":\"bee\",\"voice\":\"Data/Sound/word/bee.mp3\"}],"
+                             "\"text\":\"iː\",\"voice\":\"Data/Sound/yinbiao/iː.mp3\"}"));
+
+    const QByteArray head = "@template Pinyin\n\ntitle = 声母b\nsay = shēng mǔ\nsound = b\nword = 爸\nsay = bà\nemoji = 1F468\n";
+    const std::pair<QByteArray, const char *> faults[] = {
+        {head + "reads = bo\n", "cy.txt:9: \"bo\" has no tone mark"},
+        {head + "reads = bōbō\n", "cy.txt:9: \"bōbō\" in \"bōbō\" has two tone marks"},
+        {head + "reads = bō=bō=bō\n", "cy.txt:9: \"bō=bō=bō\" is not a syllable"},
+        {head + "reads = bō\nrow = bō x/y\n", "cy.txt:10: "},
+        {"@template Phonetic\n\ntitle = 一\nsay = yī\nsymbol = p b\n", "cy.txt:5: \"p b\" is more than one symbol"},
+        {"@template Phonetic\n\ntitle = 一\nsay = yī\nsymbol = p\nexample = pen\n", "cy.txt:6: \"pen\" is not a word and its emoji"},
+        {"@template Phonetic\n\ntitle = 一\nsay = yī\nsymbol = p\nexample = a/b 1F58A\n", "cy.txt:6: \"a/b\" is not a plain file name"},
+    };
+    for (const auto &[text, message] : faults) {
+        const QString error = SourceFile(text).error();
+        EXPECT_TRUE(error.startsWith(QString::fromUtf8(message))) << text.constData() << "\n -> " << error.toStdString();
     }
 }
 

@@ -91,6 +91,21 @@ TEST(Pinyin, TheContentFolderIsCheckedWhereverItSpeaks)
     EXPECT_EQ(report.bare, 3);
 }
 
+// The sounds of the pinyin table are drilled alone in every tone, also in
+// tones no character has (ēr, ōng, rī); other syllables must be Mandarin.
+TEST(Pinyin, SyllableListsMayHoldTheSoundsTaughtAlone)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(QStringLiteral("voices")));
+    QFile file(dir.filePath(QStringLiteral("voices/p.syllables.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ēr ōng rī yué bōng\n");
+    file.close();
+    const PinyinReport report = CheckContentPinyin(readings(), dir.path());
+    EXPECT_EQ(report.problems.join(u'\n').replace(dir.path(), QStringLiteral("C")).toStdString(),
+              "C/voices/p.syllables.txt:1: \"bong1\" is not a Mandarin syllable");
+}
+
 TEST(Syllables, AListOfMarkedSyllablesNamesItsVoices)
 {
     QTemporaryDir dir;

@@ -484,7 +484,16 @@ QStringList TileLabels()
         // The creative corner.
         QStringLiteral("保存"), QStringLiteral("退一步"), QStringLiteral("擦干净"), QStringLiteral("橡皮"),
         QStringLiteral("看一看"), QStringLiteral("上一步"), QStringLiteral("下一步"), QStringLiteral("从头看"),
+        // The phonetic-symbol chart.
+        QStringLiteral("学音标"),
     };
+}
+
+QStringList PhoneticSymbols()
+{
+    return QStringLiteral("iː ɪ e æ ɜː ə ʌ ɑː ɒ ɔː uː ʊ eɪ aɪ ɔɪ aʊ əʊ ɪə eə ʊə "
+                          "p b t d k g f v θ ð s z ʃ ʒ h r tʃ dʒ tr dr ts dz m n ŋ l w j")
+        .split(u' ');
 }
 
 QList<int> CharacterBooks()
@@ -504,6 +513,8 @@ std::vector<LessonFolder> LessonFolders()
         {QStringLiteral("cy"), QStringLiteral("idiom"), QStringLiteral("学成语")},
         {QStringLiteral("gushi"), QStringLiteral("poem"), QStringLiteral("学古诗")},
         {QStringLiteral("rkl"), QStringLiteral("tongue twister"), QStringLiteral("绕口令")},
+        {QStringLiteral("xpy"), QStringLiteral("pinyin lesson"), QStringLiteral("学拼音")},
+        {QStringLiteral("yb"), QStringLiteral("phonetic-symbol lesson"), QStringLiteral("学音标")},
         // The knowledge classroom, the category lessons and the songs.
         {QStringLiteral("baike"), QStringLiteral("knowledge classroom"), QStringLiteral("知识大课堂")},
         {QStringLiteral("dzg"), QStringLiteral("category lessons 弟子规"), QStringLiteral("弟子规")},
@@ -671,6 +682,9 @@ std::vector<RequiredFile> FixedFiles()
         {"Data\\systxt\\YBDP.txt", "phonetic matching pairs"},
         {"Data\\XML\\ddpPinYin.xml", "pinyin matching pairs"},
         {"Data\\XML\\ddpYinBiao.xml", "phonetic matching pairs"},
+        {"Data\\DLL\\WSPY.dll", "pinyin lessons"},
+        {"Data\\systxt\\XYB.txt", "phonetic-symbol lessons"},
+        {"Data\\systxt\\DYB.txt", "phonetic-symbol chart"},
         {"Data\\XML\\EngLish_Word_1.xml", "word memorizing, word completion"},
         {"Data\\systxt\\sten.dat", "word memorizing's sentences"},
     };
@@ -696,6 +710,13 @@ std::vector<RequiredFile> FixedFiles()
                              "小朋友，点开始，把左边的图块拖到右边，拼出一幅画吧！",
                              "选一张好看的照片，写上你的名字，再点保存吧！"})
         files.push_back(one(QStringLiteral("Data\\Sound\\biaoti\\%1.mp3").arg(QString::fromUtf8(said)), creative));
+
+    // The phonetic chart: what it says when it opens, and every sound on it
+    // (the lessons name them too).
+    const QString chart = QStringLiteral("phonetic-symbol chart");
+    files.push_back(one(QStringLiteral("Data\\Sound\\biaoti\\点一点音标，听一听它怎么读！.mp3"), chart));
+    for (const QString &symbol : PhoneticSymbols())
+        files.push_back(one(QStringLiteral("Data\\Sound\\yinbiao\\%1.mp3").arg(symbol), chart));
     return files;
 }
 

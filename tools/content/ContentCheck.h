@@ -18,6 +18,10 @@ struct RequiredFile {
 // The picture-recognition categories, each a catalogue Data\XML\<name>.xml.
 QStringList PictureCategories();
 
+// The sounds of English on the phonetic-symbol chart, each said by the
+// voice Data\Sound\yinbiao\<symbol>.mp3.
+QStringList PhoneticSymbols();
+
 // The numbers of the character books, each a catalogue
 // Data\XML\学汉字<n>.xml with its movies in Data\RES\xhz\<n>.
 QList<int> CharacterBooks();

@@ -36,6 +36,19 @@ const std::vector<LessonKind> &LessonKinds()
         {QStringLiteral("Recital"),
          {{QStringLiteral("title"), T::Spoken, true}, {QStringLiteral("emoji"), T::Emoji}},
          QStringLiteral("line"), QStringLiteral("lines"), {}, 1, 120},
+        // A sound of pinyin: the sound big on a card, how it is read, its
+        // four tones, a word with a picture, and rows of syllables to tap.
+        {QStringLiteral("Pinyin"),
+         {{QStringLiteral("title"), T::Spoken, true}, {QStringLiteral("sound"), T::Text, true},
+          {QStringLiteral("reads"), T::Syllable, true}, {QStringLiteral("tones"), T::Syllables},
+          {QStringLiteral("word"), T::Spoken, true}, {QStringLiteral("emoji"), T::Emoji, true}},
+         QStringLiteral("row"), QStringLiteral("rows"), {}, 0, 3, T::Syllables},
+        // A group of English sounds in phonetic symbols, each with words
+        // that have it.
+        {QStringLiteral("Phonetic"),
+         {{QStringLiteral("title"), T::Spoken, true}},
+         QStringLiteral("symbol"), QStringLiteral("symbols"), {{QStringLiteral("example"), T::Example}}, 1, 6,
+         T::Phoneme},
     };
     return kinds;
 }

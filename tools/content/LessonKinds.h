@@ -14,6 +14,12 @@ enum class FieldType {
     Sound,    // a file in Data, "Data/Sound/..." (mp3 or wav)
     Seconds,  // a time into the lesson's sound, e.g. 12.5
     Answer,   // a choice of a question, right or wrong; may be said
+    Syllable, // a tone-marked syllable, said by its voice Data/Sound/pinyin/<syllable>.mp3
+    Syllables,// syllables apart by spaces, each said by its voice; "ī=yī" shows
+              // one form and says another (a final alone, spelled as a syllable)
+    Phoneme,  // a sound of English in phonetic symbols, said by Data/Sound/yinbiao/<symbol>.mp3
+    Example,  // an English word with its picture, "tree 1F333", said by
+              // Data/Sound/word/<word>.mp3; repeats within a part
 };
 
 struct FieldRule {
@@ -30,6 +36,7 @@ struct LessonKind {
     std::vector<FieldRule> partFields;  // once each within a part (answers repeat)
     int minParts = 1;
     int maxParts = 60;
+    FieldType partType = FieldType::Spoken;  // what the part's own field holds
 };
 
 const std::vector<LessonKind> &LessonKinds();

@@ -3,6 +3,7 @@
 #include "ContentError.h"
 #include "PictureParts.h"
 #include "Pinyin.h"
+#include "Voices.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,39 @@ QString fileInData(const QString &value, const QStringList &extensions, const ch
         throw ContentError(QStringLiteral("\"%1\" is not a %2 in Data (Data/.../NAME.%3)")
                                .arg(value, QLatin1String(what), extensions.join(QStringLiteral(", ."))));
     return value;
+}
+
+// A voice of a fixed folder, named by what it says.
+QJsonObject namedVoice(const QString &shown, const QString &said, const QString &folder)
+{
+    CheckVoiceName(said);
+    return {{QStringLiteral("text"), shown}, {QStringLiteral("voice"), folder + u'/' + said + QStringLiteral(".mp3")}};
+}
+
+// "ā", or "ī=yī": a final alone shown as it is taught and said as the
+// syllable it is spelled as.
+QJsonObject syllable(const QString &value)
+{
+    const QString shown = value.section(u'=', 0, 0);
+    const QString said = value.contains(u'=') ? value.section(u'=', 1) : shown;
+    if (shown.isEmpty() || said.contains(u'='))
+        throw ContentError(QStringLiteral("\"%1\" is not a syllable, or a syllable shown=said").arg(value));
+    if (PinyinSyllables(NumberedPinyin(said)).size() != 1)
+        throw ContentError(QStringLiteral("\"%1\" is not one syllable").arg(said));
+    if (!said.back().isLetter() || NumberedPinyin(said) == said)
+        throw ContentError(QStringLiteral("\"%1\" has no tone mark").arg(said));
+    return namedVoice(shown, said, QStringLiteral("Data/Sound/pinyin"));
+}
+
+// "tree 1F333": an English word and its picture.
+QJsonObject example(const QString &value)
+{
+    const QStringList words = value.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 2 || !LooksLikeEmojiCodes(words[1]))
+        throw ContentError(QStringLiteral("\"%1\" is not a word and its emoji (tree 1F333)").arg(value));
+    QJsonObject object = namedVoice(words[0], words[0], QStringLiteral("Data/Sound/word"));
+    object.insert(QStringLiteral("emoji"), EmojiText(words[1]));
+    return object;
 }
 
 class LessonBuilder {
@@ -149,6 +183,20 @@ private:
                 throw ContentError(QStringLiteral("\"%1\" is not a number of seconds").arg(field.value));
             return seconds;
         }
+        case FieldType::Syllable:
+            return syllable(field.value);
+        case FieldType::Syllables: {
+            QJsonArray list;
+            for (const QString &one : field.value.split(u' ', Qt::SkipEmptyParts))
+                list.append(syllable(one));
+            return list;
+        }
+        case FieldType::Phoneme:
+            if (field.value.contains(u' '))
+                throw ContentError(QStringLiteral("\"%1\" is more than one symbol").arg(field.value));
+            return namedVoice(field.value, field.value, QStringLiteral("Data/Sound/yinbiao"));
+        case FieldType::Example:
+            return example(field.value);
         case FieldType::Answer: {
             QJsonObject answer = spoken(field, false);
             const QString shown = LooksLikeEmojiCodes(field.value) ? EmojiText(field.value) : field.value;
@@ -166,7 +214,7 @@ private:
         if (field.name == kind_.part) {
             finishPart();
             inPart_ = true;
-            part_ = spoken(field, true);
+            part_ = partStart(field);
             partLine_ = field.line;
             return;
         }
@@ -190,9 +238,25 @@ private:
             answers_.append(value(*r, field));
             return;
         }
+        if (r->type == FieldType::Example) {
+            QJsonArray examples = part_.value(QStringLiteral("examples")).toArray();
+            examples.append(value(*r, field));
+            part_.insert(QStringLiteral("examples"), examples);
+            return;
+        }
         if (part_.contains(field.name))
             throw ContentError(QStringLiteral("\"%1\" is given twice in this %2").arg(field.name, kind_.part));
         part_.insert(field.name, value(*r, field));
+    }
+
+    // The field that starts a part: read aloud by the lesson's own voice,
+    // or by the voices it names (a row of syllables is {"syllables": […]}).
+    QJsonObject partStart(const LessonField &field)
+    {
+        if (kind_.partType == FieldType::Spoken)
+            return spoken(field, true);
+        const QJsonValue v = value(FieldRule{kind_.part, kind_.partType}, field);
+        return v.isArray() ? QJsonObject{{QStringLiteral("syllables"), v}} : v.toObject();
     }
 
     void finishPart()

@@ -74,11 +74,26 @@ bool hasHan(const QString &text)
     return std::any_of(codes.cbegin(), codes.cend(), [](uint c) { return isHan(c); });
 }
 
-void checkBare(const MandarinReadings &readings, const QString &numbered, const QString &where, PinyinReport &report)
+// The finals and the whole syllables of the pinyin table are taught alone
+// and drilled in all four tones, also in a tone no character is read in
+// (ēr, ōng, rī): the syllable lists that voice the pinyin lessons may hold
+// them.
+bool taughtAlone(const QString &syllable)
+{
+    static const QStringList sounds = QStringLiteral(
+        "a o e i u v ai ei ui ao ou iu ie ve er an en in un vn ang eng ing ong "
+        "zhi chi shi ri zi ci si yi wu yu ye yue yuan yin yun ying").split(u' ');
+    return sounds.contains(toneless(syllable).replace(QStringLiteral("ü"), QStringLiteral("v")));
+}
+
+enum class Taught { NotAlone, Alone };
+
+void checkBare(const MandarinReadings &readings, const QString &numbered, const QString &where, PinyinReport &report,
+               Taught taught = Taught::NotAlone)
 {
     for (const QString &syllable : PinyinSyllables(numbered)) {
         ++report.bare;
-        if (!readings.isSyllable(syllable))
+        if (!readings.isSyllable(syllable) && !(taught == Taught::Alone && taughtAlone(syllable)))
             report.problems << QStringLiteral("%1: \"%2\" is not a Mandarin syllable").arg(where, syllable);
     }
 }
@@ -183,7 +198,8 @@ PinyinReport CheckContentPinyin(const MandarinReadings &readings, const QString 
     for (const QString &file : sortedFiles(contentDir + QStringLiteral("/voices"), QStringLiteral("*.syllables.txt"), false))
         guarded(file, [&] {
             for (const Syllable &syllable : ReadSyllableList(file))
-                checkBare(readings, syllable.numbered, QStringLiteral("%1:%2").arg(file).arg(syllable.line), report);
+                checkBare(readings, syllable.numbered, QStringLiteral("%1:%2").arg(file).arg(syllable.line), report,
+                          Taught::Alone);
         });
     for (const QString &file : sortedFiles(contentDir + QStringLiteral("/catalogues"), QStringLiteral("*.txt"), true))
         guarded(file, [&] { checkCatalogue(readings, file, report); });
