@@ -21,8 +21,9 @@ public:
 
     QQmlEngine &qml() { return *qml_; }
     QString appPath() const { return appPath_; }
-    // A movie-form path as a local file URL, its components below the
-    // program folder matched without regard to case.
+    // A movie-form path (relative to the program folder or inside it) as a
+    // local file URL, its components matched without regard to case; empty
+    // for a path that leads out of the program folder.
     QUrl localUrl(const QString &moviePath) const;
 
     // A movie-form path ("file:///" optional, relative to the program folder
