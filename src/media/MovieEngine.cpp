@@ -80,9 +80,15 @@ QUrl MovieEngine::localUrl(const QString &moviePath) const
         path = data_.resolve(path);
     else if (path.startsWith(root))
         path = data_.resolve(path.mid(root.size()));
-    else
+    else if (!chosenFiles_.contains(QDir::cleanPath(path)))
         path.clear();
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+void MovieEngine::allowChosenFile(const QString &file)
+{
+    if (!file.isEmpty())
+        chosenFiles_.insert(QDir::cleanPath(QDir::fromNativeSeparators(fromMovieForm(file))));
 }
 
 QString MovieEngine::dataFile(const QString &moviePath) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -25,6 +26,9 @@ public:
     // local file URL, its components matched without regard to case; empty
     // for a path that leads out of the program folder.
     QUrl localUrl(const QString &moviePath) const;
+    // A file outside the program folder that localUrl gives all the same:
+    // one the child picked in a file dialog.
+    void allowChosenFile(const QString &file);
 
     // A movie-form path ("file:///" optional, relative to the program folder
     // or inside it) as a real path, when it lies inside the Data folder;
@@ -64,4 +68,5 @@ private:
     bool journalling_ = false;
     mutable QStringList journal_;
     Clock *clock_ = nullptr;
+    QSet<QString> chosenFiles_;
 };

@@ -208,4 +208,8 @@ TEST_F(MovieViewTest, MovieUrlsNameOnlyFilesOfTheProgramFolder)
                                  "Data/../../x.xml", "C|/x.xml"};
     for (const QString &path : outside)
         EXPECT_TRUE(engine.localUrl(path).isEmpty()) << path.toStdString();
+    // An own picture the child picked may lie anywhere: that one file only.
+    factory.allowChosenFile("/home/kid/me.png");
+    EXPECT_EQ(engine.localUrl("file:////home/kid/me.png"), QUrl::fromLocalFile("/home/kid/me.png"));
+    EXPECT_TRUE(engine.localUrl("/home/kid/other.png").isEmpty());
 }
