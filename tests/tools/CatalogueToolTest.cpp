@@ -124,7 +124,7 @@ TEST(CatalogueToolTest, SourceErrorsNameTheirLineAndWriteNothing)
         {"@rooot xml\n", "src.txt:1: unknown directive \"@rooot\""},
         {"2nd = a\n", "src.txt:1: \"2nd\" is not an attribute name"},
         {"HanZi = a\n\nHanZi = \xE8\n", "src.txt:3: not UTF-8 text"},
-        {"HanZi = a\x01b\n", "src.txt:1: the character U+0001 is not allowed in a catalogue"},
+        {"HanZi = a\x01" "b\n", "src.txt:1: the character U+0001 is not allowed in a catalogue"},
         {"HanZi = a\n\nHanZi = b\x1B\n", "src.txt:3: the character U+001B is not allowed"},
         {QByteArray("HanZi = a\0b\n", 12), "src.txt:1: a NUL character is not allowed"},
     };
