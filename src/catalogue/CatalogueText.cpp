@@ -29,7 +29,7 @@ QString EncodeText(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QStringEncoder toUtf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless | QStringEncoder::Flag::ConvertInitialBom);
     const QByteArray bytes = toUtf8.encode(text);
     if (toUtf8.hasError())
         return text;
@@ -79,7 +79,8 @@ QString DecodeText(const QString &text)
     }
     if (count == 0)
         return text;
-    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A leading U+FEFF is part of the text, not a byte order mark to drop.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString decoded = fromUtf8.decode(bytes);
     return fromUtf8.hasError() ? text : decoded;
 }

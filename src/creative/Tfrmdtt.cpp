@@ -4,6 +4,7 @@
 #include "app/Voice.h"
 #include "app/Windows.h"
 #include "creative/ChildProfile.h"
+#include "media/Movie.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/MoviePath.h"
@@ -86,6 +87,7 @@ void Tfrmdtt::pickOwnPicture(int n)
         QStringLiteral("支持的图片格式 (*.png *.jpg *.jpeg *.gif);;PNG (*.png);;JPEG (*.jpg *.jpeg);;GIF (*.gif)"));
     if (file.isEmpty())
         return;
+    services.movies.allowChosenFile(file);
     const QString picture = toMovieForm(file);
     writeSetting(services.settings, ownPictureSetting(n), picture);
     ownPicture(services.state, n) = picture;

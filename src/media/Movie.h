@@ -61,4 +61,7 @@ public:
     virtual ~MovieFactory() = default;
     // A visible movie control, child of parent, filling nothing until placed.
     virtual Movie *create(QWidget *parent) = 0;
+    // A file outside the program folder that the child chose (an own
+    // picture): movies may show it. Nothing else outside is given to them.
+    virtual void allowChosenFile(const QString &file) { (void)file; }
 };

@@ -76,14 +76,20 @@ QUrl MovieEngine::localUrl(const QString &moviePath) const
 {
     QString path = QDir::fromNativeSeparators(fromMovieForm(moviePath));
     const QString root = data_.programDir() + u'/';
-    if (QDir::isRelativePath(path)) {
+    // Like every other path a movie gives, only files of the program folder.
+    if (QDir::isRelativePath(path))
         path = data_.resolve(path);
-    } else if (path.startsWith(root)) {
-        const QString inside = data_.resolve(path.mid(root.size()));
-        if (!inside.isEmpty())
-            path = inside;
-    }
+    else if (path.startsWith(root))
+        path = data_.resolve(path.mid(root.size()));
+    else if (!chosenFiles_.contains(QDir::cleanPath(path)))
+        path.clear();
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+void MovieEngine::allowChosenFile(const QString &file)
+{
+    if (!file.isEmpty())
+        chosenFiles_.insert(QDir::cleanPath(QDir::fromNativeSeparators(fromMovieForm(file))));
 }
 
 QString MovieEngine::dataFile(const QString &moviePath) const

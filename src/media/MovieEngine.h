@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -22,9 +23,13 @@ public:
 
     QQmlEngine &qml() { return *qml_; }
     QString appPath() const { return appPath_; }
-    // A movie-form path as a local file URL, its components below the
-    // program folder matched without regard to case.
+    // A movie-form path (relative to the program folder or inside it) as a
+    // local file URL, its components matched without regard to case; empty
+    // for a path that leads out of the program folder.
     QUrl localUrl(const QString &moviePath) const;
+    // A file outside the program folder that localUrl gives all the same:
+    // one the child picked in a file dialog.
+    void allowChosenFile(const QString &file);
 
     // A movie-form path ("file:///" optional, relative to the program folder
     // or inside it) as a real path, when it lies inside the Data folder;
@@ -71,4 +76,5 @@ private:
     mutable QStringList journal_;
     Clock *clock_ = nullptr;
     std::unique_ptr<IdleWatch> idle_;
+    QSet<QString> chosenFiles_;
 };

@@ -259,3 +259,8 @@ QImage MovieView::picture(const QRect &area)
 {
     return view_->grabFramebuffer().copy(area);
 }
+
+void MovieViewFactory::allowChosenFile(const QString &file)
+{
+    engine_.allowChosenFile(file);
+}

@@ -73,6 +73,7 @@ class MovieViewFactory : public MovieFactory {
 public:
     explicit MovieViewFactory(MovieEngine &engine) : engine_(engine) {}
     Movie *create(QWidget *parent) override;
+    void allowChosenFile(const QString &file) override;
 
 private:
     MovieEngine &engine_;

@@ -4,6 +4,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 RealClock::RealClock()
 {
@@ -46,9 +47,22 @@ void RealClock::release(Timer &timer)
     }
 }
 
+namespace {
+
+// The end of virtual time: a tick due then never comes, so that time
+// that cannot be counted further stops rather than wrapping round.
+constexpr qint64 Never = std::numeric_limits<qint64>::max();
+
+qint64 later(qint64 from, qint64 ms)
+{
+    return ms >= Never - from ? Never : from + ms;
+}
+
+} // namespace
+
 void VirtualClock::advance(qint64 ms)
 {
-    const qint64 until = now_ + std::max<qint64>(ms, 0);
+    const qint64 until = std::min(later(now_, std::max<qint64>(ms, 0)), Never - 1);
     auto pass = [this](qint64 to) {
         if (to > now_ && onTimePassing)
             onTimePassing(to - now_);
@@ -57,7 +71,7 @@ void VirtualClock::advance(qint64 ms)
     while (Entry *entry = nextDue(until)) {
         pass(entry->due);
         Timer *timer = entry->timer;
-        entry->due += timer->interval();
+        entry->due = later(entry->due, timer->interval());
         timer->fire();  // may add, change or release timers: entry is stale now
     }
     pass(until);
@@ -85,7 +99,7 @@ VirtualClock::Entry &VirtualClock::entryFor(Timer &timer)
 void VirtualClock::schedule(Timer &timer)
 {
     Entry &entry = entryFor(timer);
-    entry.due = now_ + timer.interval();
+    entry.due = later(now_, timer.interval());
     entry.scheduled = true;
 }
 

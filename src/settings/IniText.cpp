@@ -56,7 +56,8 @@ bool sameName(std::string_view a, std::string_view b)
 bool readsBackAs(std::string_view name, std::string_view forbidden)
 {
     return !name.empty() && trimmed(name) == name && name.find_first_of(forbidden) == std::string_view::npos
-        && name.front() != ';' && name.front() != '#' && name.front() != '[';
+        && name.find('\0') == std::string_view::npos && name.front() != ';' && name.front() != '#'
+        && name.front() != '[';
 }
 
 std::string_view newlineOf(std::string_view text)
@@ -67,25 +68,19 @@ std::string_view newlineOf(std::string_view text)
     return text.substr(at, 2) == "\r\n" ? "\r\n" : "\r";
 }
 
-} // namespace
+// Where section/key stands in the text: the line that gives its value and
+// the section's last line, for a new key to follow.
+struct KeyPlace {
+    std::optional<Line> keyLine;
+    size_t valueStart = 0;  // after "=" and the spaces that follow it
+    std::optional<Line> lastInSection;
+};
 
-std::optional<std::string> setIniValue(std::string_view text, std::string_view section, std::string_view key,
-                                       std::string_view value)
+KeyPlace findKey(std::string_view text, std::string_view section, std::string_view key)
 {
-    if (!readsBackAs(section, "]\r\n") || !readsBackAs(key, "=\r\n"))
-        return std::nullopt;
-    std::string oneLine(value);
-    for (char &c : oneLine) {
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    }
-
+    KeyPlace place;
     std::string_view current;  // keys before any section belong to ""
-    const Line *keyLine = nullptr;
-    size_t valueStart = 0;
-    const Line *lastInSection = nullptr;
-    const std::vector<Line> lines = splitLines(text);
-    for (const Line &line : lines) {
+    for (const Line &line : splitLines(text)) {
         const std::string_view content = text.substr(line.start, line.contentEnd - line.start);
         const std::string_view body = trimmed(content);
         if (body.empty() || body.front() == ';' || body.front() == '#')
@@ -93,10 +88,10 @@ std::optional<std::string> setIniValue(std::string_view text, std::string_view s
         if (body.front() == '[') {
             const size_t close = body.find(']');
             if (close == std::string_view::npos)
-                continue;  // not a section: ignored, as SimpleIni does
+                continue;  // opens no section
             current = trimmed(body.substr(1, close - 1));
             if (sameName(current, section))
-                lastInSection = &line;
+                place.lastInSection = line;
             continue;
         }
         const size_t equals = content.find('=');
@@ -104,31 +99,63 @@ std::optional<std::string> setIniValue(std::string_view text, std::string_view s
             continue;
         if (!sameName(current, section))
             continue;
-        lastInSection = &line;
+        place.lastInSection = line;
         if (sameName(trimmed(content.substr(0, equals)), key)) {
-            keyLine = &line;
-            valueStart = line.start + equals + 1;
-            while (valueStart < line.contentEnd && isSpace(text[valueStart]))
-                ++valueStart;
+            place.keyLine = line;
+            place.valueStart = line.start + equals + 1;
+            while (place.valueStart < line.contentEnd && isSpace(text[place.valueStart]))
+                ++place.valueStart;
         }
     }
+    return place;
+}
+
+} // namespace
+
+std::optional<std::string> readIniValue(std::string_view text, std::string_view section, std::string_view key)
+{
+    const KeyPlace place = findKey(text, section, key);
+    if (!place.keyLine)
+        return std::nullopt;
+    return std::string(trimmed(text.substr(place.valueStart, place.keyLine->contentEnd - place.valueStart)));
+}
+
+std::string storedIniValue(std::string_view value)
+{
+    std::string oneLine(value);
+    for (char &c : oneLine) {
+        if (c == '\r' || c == '\n' || c == '\0')
+            c = ' ';
+    }
+    return std::string(trimmed(oneLine));
+}
+
+std::optional<std::string> setIniValue(std::string_view text, std::string_view section, std::string_view key,
+                                       std::string_view value)
+{
+    if (!readsBackAs(section, "]\r\n") || !readsBackAs(key, "=\r\n"))
+        return std::nullopt;
+    const std::string stored = storedIniValue(value);
+    const KeyPlace place = findKey(text, section, key);
 
     const std::string_view newline = newlineOf(text);
     std::string result;
-    result.reserve(text.size() + section.size() + key.size() + oneLine.size() + 8);
-    if (keyLine) {
-        result.append(text.substr(0, valueStart)).append(oneLine).append(text.substr(keyLine->contentEnd));
+    result.reserve(text.size() + section.size() + key.size() + stored.size() + 8);
+    if (place.keyLine) {
+        result.append(text.substr(0, place.valueStart)).append(stored).append(text.substr(place.keyLine->contentEnd));
         return result;
     }
-    const std::string entry = std::string(key) + '=' + oneLine;
-    if (lastInSection) {
-        result.append(text.substr(0, lastInSection->end));
-        if (lastInSection->end == lastInSection->contentEnd)
+    const std::string entry = std::string(key) + '=' + stored;
+    if (place.lastInSection) {
+        const Line &last = *place.lastInSection;
+        result.append(text.substr(0, last.end));
+        if (last.end == last.contentEnd)
             result.append(newline);  // the last line had no line break
-        result.append(entry).append(newline).append(text.substr(lastInSection->end));
+        result.append(entry).append(newline).append(text.substr(last.end));
         return result;
     }
     result.append(text);
+    const std::vector<Line> lines = splitLines(text);
     if (!text.empty() && text.back() != '\n' && text.back() != '\r')
         result.append(newline);
     if (!lines.empty() && !trimmed(text.substr(lines.back().start, lines.back().contentEnd - lines.back().start)).empty())

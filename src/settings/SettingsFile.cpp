@@ -3,13 +3,10 @@
 #include "settings/IniText.h"
 #include "platform/Log.h"
 
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringConverter>
 
 #include <cerrno>
@@ -18,18 +15,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// SimpleIni reads the values; writes edit the text as loaded, so that what
-// other code wrote stays byte for byte.
+// The text as loaded: reads look values up in it and writes edit it, both
+// through IniText, so that what other code wrote stays byte for byte.
 struct SettingsFile::Ini {
-    CSimpleIniA data{true /* UTF-8 */, false /* one value a key */, false /* no multi-line */};
     std::string text;
 
-    void take(std::string contents)
-    {
-        text = std::move(contents);
-        data.Reset();
-        data.LoadData(text);
-    }
+    void take(std::string contents) { text = std::move(contents); }
 };
 
 namespace {
@@ -75,10 +66,21 @@ void syncFolder(const QString &folder)
     }
 }
 
+// The file a write replaces: a link's target, so that the link stays and
+// the linked file gets the write.
+QString writtenFile(const QString &path)
+{
+    QString current = path;
+    for (int hops = 0; hops < 40 && QFileInfo(current).isSymLink(); ++hops)
+        current = QFileInfo(current).symLinkTarget();
+    return current;
+}
+
 // Temp file, fsync, rename, fsync of the folder: a crash leaves the old file
 // or the new one, never a torn one.
-bool writeAtomically(const QString &path, const std::string &contents)
+bool writeAtomically(const QString &linkOrPath, const std::string &contents)
 {
+    const QString path = writtenFile(linkOrPath);
     const QString folder = QFileInfo(path).absolutePath();
     QDir().mkpath(folder);
     QByteArray temp = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
@@ -98,10 +100,38 @@ bool writeAtomically(const QString &path, const std::string &contents)
     return true;
 }
 
+// The temporary files of writeAtomically for file: its name, a dot and the
+// six letters or digits of mkstemp.
+bool isTemporaryOf(const QString &fileName, const QString &file)
+{
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    return fileName.startsWith(file) && suffix.match(fileName.mid(file.size())).hasMatch();
+}
+
+void removeTemporariesOlderThan(const QString &file, const QDateTime &startedAt)
+{
+    const QFileInfo info(file);
+    const QDir folder = info.absoluteDir();
+    const QFileInfoList entries = folder.entryInfoList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !isTemporaryOf(entry.fileName(), info.fileName()) || entry.lastModified() >= startedAt)
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            qCDebug(lcLumikid) << "removed what a broken save left:" << entry.absoluteFilePath();
+    }
+}
+
+// Taken when the libraries load, before main: files older than this were
+// left by an earlier run.
+const QDateTime ProgramStart = QDateTime::currentDateTimeUtc();
+
 } // namespace
 
 SettingsFile::SettingsFile(const QString &path) : path_(path), ini_(std::make_unique<Ini>())
 {
+    removeTemporariesOlderThan(writtenFile(path_), ProgramStart);
+    if (writtenFile(path_) != path_)
+        removeTemporariesOlderThan(path_, ProgramStart);
     reloadIfChanged();
 }
 
@@ -138,8 +168,8 @@ void SettingsFile::reloadIfChanged() const
 QString SettingsFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
     reloadIfChanged();
-    const char *value = ini_->data.GetValue(section.toUtf8().constData(), key.toUtf8().constData(), nullptr);
-    return value ? QString::fromUtf8(value) : defaultValue;
+    const std::optional<std::string> value = readIniValue(ini_->text, section.toStdString(), key.toStdString());
+    return value ? QString::fromStdString(*value) : defaultValue;
 }
 
 int SettingsFile::ReadInteger(const QString &section, const QString &key, int defaultValue) const

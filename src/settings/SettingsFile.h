@@ -6,7 +6,6 @@
 #include <QString>
 #include <memory>
 
-class CSimpleIniA_;
 
 // Set.ini: sections of key=value lines in UTF-8. Every write reaches the
 // disk at once and atomically; keys, sections, comments and order written by

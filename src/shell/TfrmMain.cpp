@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 #include "app/BackgroundMusic.h"
 #include "app/SoundLibrary.h"
+#include "media/Movie.h"
 #include "media/SoundEngine.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,9 @@ void TfrmMain::readProfile()
     state.UserPictureSelf1 = toMovieForm(readSetting(settings, Setting::UserPictureSelf1));
     state.UserPictureSelf2 = toMovieForm(readSetting(settings, Setting::UserPictureSelf2));
     state.UserPictureSelf3 = toMovieForm(readSetting(settings, Setting::UserPictureSelf3));
+    // Pictures the child chose in an earlier run, wherever they are.
+    for (const QString &picture : {state.UserPicture, state.UserPictureSelf1, state.UserPictureSelf2, state.UserPictureSelf3})
+        services.movies.allowChosenFile(picture);
 }
 
 void TfrmMain::readScreenSettings()

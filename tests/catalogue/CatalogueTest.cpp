@@ -84,6 +84,29 @@ TEST(CatalogueTextTest, ReturnsTheInputWhenItCannotBeConverted)
         EXPECT_EQ(EncodeText(loneSurrogate), loneSurrogate);
 }
 
+TEST(CatalogueTextTest, KeepsALeadingZeroWidthNoBreakSpace)
+{
+    const QString text = QChar(0xFEFF) + QStringLiteral("值");
+    EXPECT_EQ(EncodeText(text), QString::fromLatin1(text.toUtf8().toBase64()));
+    EXPECT_EQ(DecodeText(EncodeText(text)), text);
+}
+
+TEST(CatalogueNamesTest, ReadsACatalogueInTheEncodingItDeclares)
+{
+    TestServices t;
+    const QString gb2312 = t.writeFile("gb.xml", "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
+                                                 "<xml><list ChineseName=\"\xC4\xE3\xBA\xC3\"/></xml>\n");
+    EXPECT_EQ(ReadCatalogueNamesPlain(gb2312, "list", "ChineseName"), QStringList({"你好"}));
+    const QString unknown = t.writeFile("unknown.xml", "<?xml version='1.0' encoding='x-no-such-code'?><xml/>");
+    try {
+        ReadCatalogueNamesPlain(unknown, "list", "ChineseName");
+        ADD_FAILURE() << "read a catalogue in an unknown encoding";
+    } catch (const CatalogueError &error) {
+        EXPECT_TRUE(error.message().contains("unknown.xml: the catalogue is in the encoding \"x-no-such-code\""))
+            << error.message().toStdString();
+    }
+}
+
 TEST(CatalogueNamesTest, ReadsTheListItemsInFileOrderInEachForm)
 {
     CatalogueFixture f;

@@ -233,3 +233,18 @@ TEST_F(MovieViewTest, MoviesReadLocalFilesThroughMovieFormPathsInAnyCase)
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0][1].toString(), "<root/>");
 }
+
+TEST_F(MovieViewTest, MovieUrlsNameOnlyFilesOfTheProgramFolder)
+{
+    const QString inside = t.writeFile("Data/XML/a.xml", "<root/>");
+    EXPECT_EQ(engine.localUrl("Data/XML/a.xml"), QUrl::fromLocalFile(inside));
+    EXPECT_EQ(engine.localUrl("file:///" + engine.appPath() + "DATA/xml/A.xml"), QUrl::fromLocalFile(inside));
+    const QStringList outside = {"/etc/passwd", "file:///etc/passwd", "file:///" + engine.appPath() + "../x.xml",
+                                 "Data/../../x.xml", "C|/x.xml"};
+    for (const QString &path : outside)
+        EXPECT_TRUE(engine.localUrl(path).isEmpty()) << path.toStdString();
+    // An own picture the child picked may lie anywhere: that one file only.
+    factory.allowChosenFile("/home/kid/me.png");
+    EXPECT_EQ(engine.localUrl("file:////home/kid/me.png"), QUrl::fromLocalFile("/home/kid/me.png"));
+    EXPECT_TRUE(engine.localUrl("/home/kid/other.png").isEmpty());
+}

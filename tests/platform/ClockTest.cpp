@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -85,4 +86,22 @@ TEST_F(ClockTest, TimePassesInStretchesUpToEachTick)
     EXPECT_EQ(stretches, QStringList({"30", "30", "10"}));
     EXPECT_EQ(ticks, QStringList({"tick@30 after 30", "tick@60 after 60"}));
     EXPECT_EQ(clock.nowMs(), 70);
+}
+
+// An automation script may ask for any amount of time: it ends at the end
+// of virtual time, where ticks stop instead of coming round again.
+TEST_F(ClockTest, TimeStopsAtItsEndInsteadOfWrappingRound)
+{
+    const qint64 end = std::numeric_limits<qint64>::max();
+    clock.advance(end - 1000);
+    Timer timer(clock, 400, true);
+    record(timer, "t");
+    clock.advance(end);
+    clock.advance(end);
+    EXPECT_EQ(ticks, QStringList({QStringLiteral("t@%1").arg(end - 600), QStringLiteral("t@%1").arg(end - 200)}));
+    EXPECT_EQ(clock.nowMs(), end - 1);
+    Timer late(clock, 10, true);
+    record(late, "late");
+    clock.advance(10);
+    EXPECT_EQ(ticks.size(), 2);
 }

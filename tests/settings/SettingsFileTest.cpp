@@ -3,10 +3,14 @@
 #include "TestServices.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
+#include <random>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -239,4 +243,109 @@ TEST(SettingsFileTest, AKilledWriterNeverLeavesABrokenFile)
     }
     EXPECT_TRUE(t.settings.WriteInteger("Keep", "other", 2));
     EXPECT_EQ(t.settings.ReadInteger("Keep", "other", 0), 2);
+}
+
+// A line that opens a section without closing it is no section for the
+// reader either: a write must be read back.
+TEST(SettingsFileTest, AnUnclosedSectionLineNeitherHidesNorStealsAWrite)
+{
+    TestServices t;
+    const QString path = t.writeFile(SetIni, "[\n[UserSet]\nbFullScreen=1\n[Other\nbNormal=1\n");
+    SettingsFile settings(path);
+    EXPECT_TRUE(settings.ReadBool("UserSet", "bNormal", false));
+    ASSERT_TRUE(settings.WriteBool("UserSet", "bFullScreen", false));
+    ASSERT_TRUE(settings.WriteBool("UserSet", "bNormal", false));
+    EXPECT_FALSE(settings.ReadBool("UserSet", "bFullScreen", true));
+    EXPECT_FALSE(settings.ReadBool("UserSet", "bNormal", true));
+    SettingsFile reread(path);
+    EXPECT_FALSE(reread.ReadBool("UserSet", "bFullScreen", true));
+    EXPECT_FALSE(reread.ReadBool("UserSet", "bNormal", true));
+}
+
+// A killed save leaves its temporary file; the next start removes those
+// older than itself and nothing else.
+TEST(SettingsFileTest, StartRemovesOnlyStaleTemporariesOfAKilledSave)
+{
+    TestServices t;
+    const QString path = t.writeFile(SetIni, "[UserSet]\nbNormal=1\n");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    auto make = [&](const QString &name, bool old) {
+        const QString file = t.writeFile("Data/self/" + name, "partial");
+        if (old) {
+            QFile handle(file);
+            EXPECT_TRUE(handle.open(QIODevice::ReadWrite));
+            EXPECT_TRUE(handle.setFileTime(before, QFileDevice::FileModificationTime));
+        }
+        return file;
+    };
+    const QString stale = make("Set.ini.a1B2c3", true);
+    const QStringList kept = {make("Set.ini.Z9y8X7", false), make("Set.ini.abc", true), make("Set.ini.unreadable", true),
+                              make("Set.ini.a1B2c3.bak", true), make("Other.ini.a1B2c3", true)};
+    SettingsFile settings(path);
+    EXPECT_FALSE(QFile::exists(stale));
+    for (const QString &file : kept)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    EXPECT_TRUE(settings.ReadBool("UserSet", "bNormal", false));
+}
+
+// Set.ini may be a link to a file kept elsewhere: saves reach that file,
+// and the link stays a link.
+TEST(SettingsFileTest, ALinkedSetIniIsWrittenAtItsTarget)
+{
+    TestServices t;
+    const QString target = t.writeFile("elsewhere/Set.ini", "[UserSet]\nbNormal=1\n");
+    QDir().mkpath(t.programDir() + "/Data/self");
+    const QString link = t.programDir() + "/" + SetIni;
+    ASSERT_TRUE(QFile::link(target, link));
+    SettingsFile settings(link);
+    ASSERT_TRUE(settings.WriteBool("UserSet", "bNormal", false));
+    ASSERT_TRUE(settings.WriteInteger("CMY", "icur", 4));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentsOf(target), "[UserSet]\nbNormal=0\n\n[CMY]\nicur=4\n");
+    EXPECT_EQ(SettingsFile(link).ReadInteger("CMY", "icur", 0), 4);
+    EXPECT_TRUE(QDir(t.programDir() + "/elsewhere").entryList(QDir::Files) == QStringList{"Set.ini"});
+}
+
+// Files made of every kind of line the reader knows, and some it does not:
+// every write is read back, by the same object and by a fresh one, and no
+// other key changes.
+TEST(SettingsFileTest, EveryWriteIsReadBackOverGeneratedFiles)
+{
+    const char *const lines[] = {"[UserSet]", "[userset]", " [ XHZSet ] ", "[XHZSet]tail", "[", "[Other", "[]",
+                                 "bFullScreen=1", " bfullscreen = 0 ", "RemChinese=5", "User_Name=小米", "=x",
+                                 "; [UserSet]", "# bNormal=1", "junk", "", "  ", "\t[CMY]", "icur=3=4"};
+    const char *const endings[] = {"\n", "\r\n", "\r"};
+    const char *const sections[] = {"UserSet", "XHZSet", "Other", "CMY"};
+    const char *const keys[] = {"bFullScreen", "RemChinese", "User_Name", "icur", "bNormal"};
+    const char *const values[] = {"0", "1", " a ", "x\ny", "小明", "", "[UserSet]"};
+    std::mt19937 draw(20261214);
+    auto pick = [&draw](const auto &table) { return table[draw() % std::size(table)]; };
+
+    for (int round = 0; round < 150; ++round) {
+        QByteArray text = draw() % 4 == 0 ? "\xEF\xBB\xBF" : "";
+        for (int n = int(draw() % 10); n > 0; --n)
+            text += QByteArray(pick(lines)) + pick(endings);
+        if (draw() % 3 == 0)
+            text += pick(lines);  // no line break at the end
+        TestServices t;
+        const QString path = t.writeFile(SetIni, text);
+        SettingsFile settings(path);
+        std::map<std::pair<QString, QString>, QString> before;
+        for (const char *section : sections) {
+            for (const char *key : keys)
+                before[{section, key}] = settings.ReadString(section, key, "<absent>");
+        }
+        const QString section = pick(sections), key = pick(keys), value = QString::fromUtf8(pick(values));
+        ASSERT_TRUE(settings.WriteString(section, key, value)) << text.data();
+        // A value cannot add lines, and the spaces around it are not kept.
+        const QString expected = QString(value).replace(u'\n', u' ').trimmed();
+        EXPECT_EQ(settings.ReadString(section, key, "<absent>"), expected) << text.data();
+        SettingsFile reread(path);
+        for (const auto &[name, old] : before) {
+            const bool written = name.first.compare(section, Qt::CaseInsensitive) == 0 && name.second.compare(key, Qt::CaseInsensitive) == 0;
+            EXPECT_EQ(reread.ReadString(name.first, name.second, "<absent>"), written ? expected : old)
+                << "[" << name.first.toStdString() << "] " << name.second.toStdString() << " after writing [" << section.toStdString()
+                << "] " << key.toStdString() << " in:\n" << text.data();
+        }
+    }
 }

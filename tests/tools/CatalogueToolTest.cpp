@@ -1,4 +1,5 @@
 #include "catalogue/Catalogue.h"
+#include "CatalogueSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,6 +124,9 @@ TEST(CatalogueToolTest, SourceErrorsNameTheirLineAndWriteNothing)
         {"@rooot xml\n", "src.txt:1: unknown directive \"@rooot\""},
         {"2nd = a\n", "src.txt:1: \"2nd\" is not an attribute name"},
         {"HanZi = a\n\nHanZi = \xE8\n", "src.txt:3: not UTF-8 text"},
+        {"HanZi = a\x01" "b\n", "src.txt:1: the character U+0001 is not allowed in a catalogue"},
+        {"HanZi = a\n\nHanZi = b\x1B\n", "src.txt:3: the character U+001B is not allowed"},
+        {QByteArray("HanZi = a\0b\n", 12), "src.txt:1: a NUL character is not allowed"},
     };
     for (const auto &[source, message] : cases) {
         CatalogueTool tool;
@@ -161,5 +165,42 @@ TEST(CatalogueToolTest, FileAndLookUpErrorsAreClear)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+}
+
+// A catalogue dumped and built again is the catalogue the program read, or
+// dump says why it cannot be written as a source.
+TEST(CatalogueToolTest, DumpThenBuildGivesTheSameCatalogueOrDumpSaysWhy)
+{
+    const QByteArray bomValue = QByteArray("\xEF\xBB\xBF值").toBase64();
+    const std::pair<QByteArray, QString> cases[] = {
+        {"<名字>\n<list 名字=\"值\" a=\"1\"/>\n</名字>\n", ""},
+        {"<xml>\n<list a=\"\xE3\x80\x80值\xE3\x80\x80\" b=\" \t x\t \"/>\n</xml>\n", ""},
+        {"<xml>\n<list a=\"" + bomValue + "\" b=\"YWJj\"/>\n</xml>\n", ""},
+        {"<xml>\n<list a=\"x&#10;&#13;&#9;y\"/>\n</xml>\n", ""},
+        {"<xml>\n<list a=\"1\" a=\"2\"/>\n</xml>\n", "in.xml:2: the item gives \"a\" twice"},
+        {"<xml>\n<list a=\"1\"/>\n<list/>\n</xml>\n", "in.xml:3: a list item without attributes"},
+        {"<xml>\n<list x:y=\"1\"/>\n</xml>\n", "in.xml:2: the attribute name \"x:y\" cannot be written"},
+        {"<x:y>\n<list a=\"1\"/>\n</x:y>\n", "in.xml:1: the root name \"x:y\" cannot be written"},
+        {"<xml>\n<list a=\"x&#1;y\"/>\n</xml>\n", "in.xml:2: \"a\" holds the character U+0001, which XML does not allow"},
+    };
+    for (const auto &[xml, message] : cases) {
+        CatalogueTool tool;
+        tool.write("in.xml", xml);
+        const ToolRun dumped = tool.run({"dump", "in.xml"});
+        if (!message.isEmpty()) {
+            EXPECT_EQ(dumped.exitCode, 1) << xml.data();
+            EXPECT_TRUE(dumped.err.contains(message)) << dumped.err.toStdString();
+            EXPECT_TRUE(dumped.out.isEmpty()) << dumped.out.toStdString();
+            continue;
+        }
+        ASSERT_EQ(dumped.exitCode, 0) << xml.data() << dumped.err.toStdString();
+        tool.write("src.txt", dumped.out.toUtf8());
+        const ToolRun built = tool.run({"build", "src.txt", "out.xml"});
+        ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+        CatalogueDocument before, after;
+        before.load(tool.dir.filePath("in.xml"));
+        after.load(tool.dir.filePath("out.xml"));
+        EXPECT_EQ(catalogueDifference(before, after), QString()) << xml.data() << "\n" << dumped.out.toStdString();
     }
 }

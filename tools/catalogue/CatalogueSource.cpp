@@ -8,15 +8,63 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 
 namespace {
 
+// XML's NameStartChar without ":", which Qt's reader takes for a namespace
+// prefix that no catalogue declares.
+bool isNameStart(char32_t c)
+{
+    return (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6)
+        || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D)
+        || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F)
+        || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF)
+        || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool isNameChar(char32_t c)
+{
+    return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7
+        || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// An element or attribute name that both the source form and XML can hold.
 bool isName(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
-    return pattern.match(name).hasMatch();
+    const QList<uint> characters = name.toUcs4();
+    if (characters.isEmpty() || !isNameStart(characters.first()))
+        return false;
+    return std::all_of(characters.begin(), characters.end(), [](uint c) { return isNameChar(c); });
+}
+
+// Why text cannot stand in an XML 1.0 document, even as a character
+// reference; empty when it can.
+QString notXmlText(const QString &text)
+{
+    for (const uint c : text.toUcs4()) {
+        if (c == 0)
+            return QStringLiteral("a NUL character");
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xFFFE || c == 0xFFFF
+            || (c >= 0xD800 && c <= 0xDFFF))
+            return QStringLiteral("the character U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
+    }
+    return {};
+}
+
+// Spaces and tabs around a value; other white space, such as the
+// ideographic space, belongs to the value.
+QString withoutOuterSpaces(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
+    return text.mid(start, end - start);
 }
 
 [[noreturn]] void fail(const QString &fileName, int line, const QString &why)
@@ -99,11 +147,29 @@ bool isEncodedForm(const QString &value)
     if (compact.isEmpty() || compact.size() % 4 != 0 || !isBase64(compact))
         return false;
     const QString decoded = DecodeText(compact);
-    for (const QChar c : decoded) {
-        if (c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t')
-            return false;
+    return notXmlText(decoded).isEmpty() && withoutWhitespace(EncodeText(decoded)) == compact;
+}
+
+// The catalogue's names and values can be written in the source form and
+// built back into the same XML; throws naming the first that cannot.
+void checkWritable(const CatalogueSource &source, const QString &fileName, int rootLine)
+{
+    if (!isName(source.rootName))
+        fail(fileName, rootLine, QStringLiteral("the root name \"%1\" cannot be written in a catalogue source").arg(source.rootName));
+    for (const CatalogueSourceItem &item : source.items) {
+        if (item.attributes.isEmpty())
+            fail(fileName, item.line, QStringLiteral("a list item without attributes cannot be written in a catalogue source"));
+        QSet<QString> seen;
+        for (const auto &[name, value] : item.attributes) {
+            if (!isName(name))
+                fail(fileName, item.line, QStringLiteral("the attribute name \"%1\" cannot be written in a catalogue source").arg(name));
+            if (seen.contains(name))
+                fail(fileName, item.line, QStringLiteral("the item gives \"%1\" twice").arg(name));
+            seen.insert(name);
+            if (const QString problem = notXmlText(value); !problem.isEmpty())
+                fail(fileName, item.line, QStringLiteral("\"%1\" holds %2, which XML does not allow").arg(name, problem));
+        }
     }
-    return withoutWhitespace(EncodeText(decoded)) == compact;
 }
 
 } // namespace
@@ -122,10 +188,12 @@ CatalogueSource parseCatalogueSource(const QByteArray &text, const QString &file
             bytes.chop(1);
         if (index == 0 && bytes.startsWith("\xEF\xBB\xBF"))
             bytes.remove(0, 3);
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString line = utf8.decode(bytes);
         if (utf8.hasError())
             fail(fileName, lineNumber, QStringLiteral("not UTF-8 text"));
+        if (const QString problem = notXmlText(line); !problem.isEmpty())
+            fail(fileName, lineNumber, QStringLiteral("%1 is not allowed in a catalogue").arg(problem));
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty()) {
             item = nullptr;
@@ -160,7 +228,7 @@ CatalogueSource parseCatalogueSource(const QByteArray &text, const QString &file
         const QString name = line.left(equals).trimmed();
         if (!isName(name))
             fail(fileName, lineNumber, QStringLiteral("\"%1\" is not an attribute name").arg(name));
-        const QString value = unescape(line.mid(equals + 1).trimmed(), fileName, lineNumber);
+        const QString value = unescape(withoutOuterSpaces(line.mid(equals + 1)), fileName, lineNumber);
         if (!item) {
             source.items.append(CatalogueSourceItem{lineNumber, {}});
             item = &source.items.last();
@@ -203,6 +271,7 @@ QByteArray formatCatalogueSource(const CatalogueSource &source)
 
 QByteArray buildCatalogue(const CatalogueSource &source)
 {
+    checkWritable(source, QStringLiteral("catalogue source"), 0);
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";
@@ -259,5 +328,48 @@ CatalogueSource sourceOfCatalogue(const CatalogueDocument &document)
                 value = DecodeText(value);
         }
     }
+    checkWritable(source, document.fileName(), document.lineOf(document.root()));
     return source;
+}
+
+namespace {
+
+QList<pugi::xml_node> itemsOf(const CatalogueDocument &document)
+{
+    QList<pugi::xml_node> items;
+    for (pugi::xml_node item = document.root().child(CatalogueItemName); item; item = item.next_sibling(CatalogueItemName))
+        items << item;
+    return items;
+}
+
+bool sameValue(const QString &a, const QString &b)
+{
+    return a == b || (isEncodedForm(a) && isEncodedForm(b) && withoutWhitespace(a) == withoutWhitespace(b));
+}
+
+} // namespace
+
+QString catalogueDifference(const CatalogueDocument &a, const CatalogueDocument &b)
+{
+    if (std::strcmp(a.root().name(), b.root().name()) != 0)
+        return QStringLiteral("root \"%1\" against \"%2\"").arg(QString::fromUtf8(a.root().name()), QString::fromUtf8(b.root().name()));
+    const QList<pugi::xml_node> itemsA = itemsOf(a);
+    const QList<pugi::xml_node> itemsB = itemsOf(b);
+    if (itemsA.size() != itemsB.size())
+        return QStringLiteral("%1 items against %2").arg(itemsA.size()).arg(itemsB.size());
+    for (qsizetype i = 0; i < itemsA.size(); ++i) {
+        pugi::xml_attribute x = itemsA[i].first_attribute();
+        pugi::xml_attribute y = itemsB[i].first_attribute();
+        for (; x && y; x = x.next_attribute(), y = y.next_attribute()) {
+            const QString valueX = QString::fromUtf8(x.value());
+            const QString valueY = QString::fromUtf8(y.value());
+            if (std::strcmp(x.name(), y.name()) != 0 || !sameValue(valueX, valueY))
+                return QStringLiteral("item %1: %2=\"%3\" against %4=\"%5\"")
+                    .arg(i + 1)
+                    .arg(QString::fromUtf8(x.name()), valueX, QString::fromUtf8(y.name()), valueY);
+        }
+        if (x || y)
+            return QStringLiteral("item %1: the attributes differ in number").arg(i + 1);
+    }
+    return {};
 }

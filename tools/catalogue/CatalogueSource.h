@@ -41,4 +41,12 @@ QByteArray formatCatalogueSource(const CatalogueSource &source);
 QByteArray buildCatalogue(const CatalogueSource &source);
 // The source of a loaded catalogue, values decoded. An attribute counts as
 // encoded when each of its values is the EncodeText form of some text.
+// Throws CatalogueError, with the file and line, for a catalogue that no
+// source could build again (a name that is not an XML name without ":", an
+// item without attributes or with one twice, a character XML forbids).
 CatalogueSource sourceOfCatalogue(const CatalogueDocument &document);
+
+// How two catalogues differ as the program reads them: root name, items,
+// their attributes in order and values, encoded values up to their line
+// breaks. Empty when they do not.
+QString catalogueDifference(const CatalogueDocument &a, const CatalogueDocument &b);
