@@ -3,12 +3,13 @@
 # build-fuzz/, starting from the kept corpus. An input that breaks a
 # property is saved in fuzz/reproducers/TARGET/: commit it, and the
 # ordinary test run replays it from then on.
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [SECONDS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 FUZZ_DIR=${FUZZ_DIR:-build-fuzz}
 targets=(settings_edit catalogue_reader catalogue_source)
+(($# > 1)) && targets=("${@:2}")
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang libclang-rt-dev)" >&2; exit 1; }
 
 CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DLUMIKID_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -31,13 +32,52 @@ bool isNameChar(char32_t c)
         || (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
 
+// A leading U+FEFF is part of a name or value here, not a byte-order mark.
+QString fromUtf8KeepingFeff(const char *text, bool *valid = nullptr)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = decoder(QByteArrayView(text));
+    if (valid)
+        *valid = !decoder.hasError();
+    return decoded;
+}
+
+// The program shows bytes that are not UTF-8 as replacement characters; a
+// dump would write those and build another catalogue, so it stops instead.
+QString utf8Text(const char *text, const CatalogueDocument &document, pugi::xml_node node)
+{
+    bool valid = false;
+    const QString decoded = fromUtf8KeepingFeff(text, &valid);
+    if (!valid)
+        throw CatalogueError(QStringLiteral("%1:%2: a name or value is not UTF-8 text")
+                                 .arg(document.fileName())
+                                 .arg(document.lineOf(node)));
+    return decoded;
+}
+
+// Qt's reader, which the directory movie uses, follows an older edition of
+// XML's name rules and refuses some names the newer one allows (U+FEFF).
+bool qtReadsName(const QString &name)
+{
+    static QSet<QString> known;
+    if (known.contains(name))
+        return true;
+    QXmlStreamReader reader(QStringLiteral("<%1/>").arg(name));
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return false;
+    known.insert(name);
+    return true;
+}
+
 // An element or attribute name that both the source form and XML can hold.
 bool isName(const QString &name)
 {
     const QList<uint> characters = name.toUcs4();
     if (characters.isEmpty() || !isNameStart(characters.first()))
         return false;
-    return std::all_of(characters.begin(), characters.end(), [](uint c) { return isNameChar(c); });
+    return std::all_of(characters.begin(), characters.end(), [](uint c) { return isNameChar(c); }) && qtReadsName(name);
 }
 
 // Why text cannot stand in an XML 1.0 document, even as a character
@@ -292,7 +332,7 @@ QByteArray buildCatalogue(const CatalogueSource &source)
 CatalogueSource sourceOfCatalogue(const CatalogueDocument &document)
 {
     CatalogueSource source;
-    source.rootName = QString::fromUtf8(document.root().name());
+    source.rootName = utf8Text(document.root().name(), document, document.root());
     QStringList names;
     QSet<QString> notEncoded;
     QSet<QString> withText;
@@ -305,8 +345,8 @@ CatalogueSource sourceOfCatalogue(const CatalogueDocument &document)
         }
         CatalogueSourceItem item{document.lineOf(child), {}};
         for (const pugi::xml_attribute attribute : child.attributes()) {
-            const QString name = QString::fromUtf8(attribute.name());
-            const QString value = QString::fromUtf8(attribute.value());
+            const QString name = utf8Text(attribute.name(), document, child);
+            const QString value = utf8Text(attribute.value(), document, child);
             if (!names.contains(name))
                 names << name;
             if (!value.isEmpty()) {
@@ -361,8 +401,8 @@ QString catalogueDifference(const CatalogueDocument &a, const CatalogueDocument 
         pugi::xml_attribute x = itemsA[i].first_attribute();
         pugi::xml_attribute y = itemsB[i].first_attribute();
         for (; x && y; x = x.next_attribute(), y = y.next_attribute()) {
-            const QString valueX = QString::fromUtf8(x.value());
-            const QString valueY = QString::fromUtf8(y.value());
+            const QString valueX = fromUtf8KeepingFeff(x.value());
+            const QString valueY = fromUtf8KeepingFeff(y.value());
             if (std::strcmp(x.name(), y.name()) != 0 || !sameValue(valueX, valueY))
                 return QStringLiteral("item %1: %2=\"%3\" against %4=\"%5\"")
                     .arg(i + 1)
