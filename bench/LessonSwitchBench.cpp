@@ -5,9 +5,9 @@
 #include "app/Windows.h"
 #include "common/LessonWindow.h"
 #include "media/Movie.h"
+#include "media/MovieSurface.h"
 
 #include <QElapsedTimer>
-#include <QQuickWidget>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -56,7 +56,7 @@ void timeSwitches(LessonWindow &window, const QString &figure, const std::functi
         clock.start();
         switchLesson(window, run);
         Movie *lesson = window.itemMovie();
-        auto *view = lesson ? lesson->findChild<QQuickWidget *>() : nullptr;
+        auto *view = lesson ? lesson->findChild<MovieSurface *>() : nullptr;
         if (!view || !waitForPaint(*view, 1000)) {
             std::printf("%s: a lesson did not paint\n", qPrintable(figure));
             return;

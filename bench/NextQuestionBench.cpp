@@ -3,11 +3,11 @@
 
 #include "app/ModuleWindow.h"
 #include "app/Windows.h"
+#include "media/MovieSurface.h"
 #include "practice/Tfrmsdxx.h"
 #include "practice/Tfrmsdys.h"
 
 #include <QElapsedTimer>
-#include <QQuickWidget>
 #include <cstdio>
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // The movie's own view paints with each new question.
 bool waitForMoviePaint(Movie &movie)
 {
-    auto *view = movie.findChild<QQuickWidget *>();
+    auto *view = movie.findChild<MovieSurface *>();
     return view && waitForPaint(*view, 1000);
 }
 

@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "media/MovieEngine.h"
+#include "media/MovieSurface.h"
 #include "media/MovieView.h"
 #include "platform/DataFolder.h"
 
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ LUMIKID_BENCH(tangramDrag, "tangram-drag")
     movie->PutMovie(data.resolve(QStringLiteral("Data\\systxt\\QQB.dat")));
     QCoreApplication::processEvents();
     auto *view = static_cast<MovieView *>(movie);
-    auto *surface = movie->findChild<QQuickWidget *>();
+    auto *surface = movie->findChild<MovieSurface *>();
     QQuickItem *piece = surface && view->rootItem() ? findItem(view->rootItem(), QStringLiteral("piece0")) : nullptr;
     if (!piece) {
         std::printf("tangram-drag: no tangram in %s\n", qPrintable(data.resolve(QStringLiteral("Data\\systxt\\QQB.dat"))));

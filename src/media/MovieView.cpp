@@ -4,18 +4,19 @@
 #include "media/MovieBridge.h"
 #include "media/MovieEngine.h"
 #include "media/MovieSound.h"
+#include "media/MovieSurface.h"
 
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
 MovieView::MovieView(MovieEngine &engine, QWidget *parent)
-    : Movie(parent), engine_(engine), view_(new QQuickWidget(&engine.qml(), this))
+    : Movie(parent), engine_(engine), view_(new MovieSurface(this))
 {
     setContextMenuPolicy(Qt::NoContextMenu);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
@@ -244,7 +245,6 @@ void MovieView::PutBackgroundColor(int color)
 
 void MovieView::PutTransparent(bool transparent)
 {
-    view_->setAttribute(Qt::WA_AlwaysStackOnTop, transparent);
     view_->setClearColor(transparent ? QColor(Qt::transparent) : QColor(Qt::black));
 }
 

@@ -7,12 +7,12 @@
 class MovieBridge;
 class MovieEngine;
 class MovieSound;
+class MovieSurface;
 class QQmlContext;
 #include <QQuickItem>
-class QQuickWidget;
 
-// The real movie control: a QML document in a QQuickWidget on the shared
-// engine. The document sees one object, "movie" (MovieBridge). A document
+// The real movie control: a QML document on the shared engine, drawn by a
+// MovieSurface. The document sees one object, "movie" (MovieBridge). A document
 // put into a hidden area is made when the area shows, or at once when the
 // host reads a variable or moves the timeline: windows made at start-up but
 // not yet opened cost nothing.
@@ -57,7 +57,7 @@ private:
     void note(const QString &call) const;
 
     MovieEngine &engine_;
-    QQuickWidget *view_;
+    MovieSurface *view_;
     MovieSound *sound_ = nullptr;
     MovieBridge *bridge_ = nullptr;
     QQmlContext *context_ = nullptr;

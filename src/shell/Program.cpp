@@ -47,15 +47,17 @@ std::unique_ptr<Dialogs> makeDialogs(const ProgramOptions &options)
     return std::make_unique<QtDialogs>();
 }
 
-// For measuring start-up: prints "painted" once the window has painted
-// itself, then leaves.
+// For measuring start-up: prints "painted" once the window or anything in
+// it (a movie covering all of it paints alone) has painted, then leaves.
 void exitWhenPainted(QWidget &window)
 {
     struct Probe : QObject {
+        explicit Probe(QWidget &window) : window_(window) {}
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint) {
-                watched->removeEventFilter(this);
+            const auto *widget = qobject_cast<QWidget *>(watched);
+            if (event->type() == QEvent::Paint && widget && widget->window() == &window_) {
+                qApp->removeEventFilter(this);
                 QMetaObject::invokeMethod(
                     qApp,
                     [] {
@@ -69,8 +71,9 @@ void exitWhenPainted(QWidget &window)
             }
             return false;
         }
+        QWidget &window_;
     };
-    window.installEventFilter(new Probe);
+    qApp->installEventFilter(new Probe(window));
     window.update();
 }
 

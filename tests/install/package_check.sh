@@ -18,7 +18,7 @@ deb=$(find "$work" -maxdepth 1 -name 'lumikid_*.deb')
 dpkg-deb --field "$deb" Package Version Architecture Depends Section
 
 depends=$(dpkg-deb --field "$deb" Depends)
-needed=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6qml6 libqt6quick6 libqt6quickwidgets6 libsdl2-2.0-0
+needed=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6qml6 libqt6quick6 libsdl2-2.0-0
   libsndfile1 libpugixml1v5 libc6 libstdc++6)
 # The QML modules and fonts are loaded at run time, where no linker sees them.
 needed+=($(sed -n '/^PACKAGES=(/,/^)/p' "$source/scripts/install-deps.sh" | grep -oE '\b(qml6-module-[a-z0-9-]+|fonts-[a-z0-9-]+)'))

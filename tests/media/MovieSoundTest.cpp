@@ -1,5 +1,6 @@
 #include "media/MovieEngine.h"
 #include "media/MovieSound.h"
+#include "media/MovieSurface.h"
 #include "media/MovieView.h"
 
 #include "SoundFixtures.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QMouseEvent>
-#include <QQuickWidget>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -130,7 +130,7 @@ TEST_F(MovieSoundTest, PointerMovesAndLeftPressesAreReported)
     MovieView *movie = movieWith(QString());
     QSignalSpy moved(movie, &Movie::pointerMoved);
     QSignalSpy pressed(movie, &Movie::leftPressed);
-    QWidget *view = movie->findChild<QQuickWidget *>();
+    QWidget *view = movie->findChild<MovieSurface *>();
     ASSERT_NE(view, nullptr);
     QMouseEvent move(QEvent::MouseMove, QPointF(7, 9), QPointF(7, 9), QPointF(7, 9), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &move);

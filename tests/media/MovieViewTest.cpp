@@ -1,6 +1,7 @@
 #include "media/IdleWatch.h"
 #include "media/MovieBridge.h"
 #include "media/MovieEngine.h"
+#include "media/MovieSurface.h"
 #include "media/MovieView.h"
 
 #include "TestServices.h"
@@ -10,7 +11,8 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -92,11 +94,65 @@ TEST_F(MovieViewTest, AClickReachesTheHandler)
     window.resize(854, 480);
     window.show();
     QSignalSpy commands(movie, &Movie::FSCommand);
-    QWidget *surface = movie->findChild<QQuickWidget *>();
+    QWidget *surface = movie->findChild<MovieSurface *>();
     ASSERT_NE(surface, nullptr);
     QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(100, 100));
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0][0].toString(), "clicked");
+}
+
+// Keys and the desktop's input method (a Chinese name) reach a text field
+// of the movie once the child has clicked into it.
+TEST_F(MovieViewTest, TypingReachesATextFieldOfTheMovie)
+{
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("TextField.dat"));
+    window.resize(854, 480);
+    window.show();
+    window.activateWindow();
+    QSignalSpy commands(movie, &Movie::FSCommand);
+    auto *surface = movie->findChild<MovieSurface *>();
+    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 40));
+    ASSERT_TRUE(surface->testAttribute(Qt::WA_InputMethodEnabled)) << "the field takes the input method";
+    const QRect cursor = surface->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_TRUE(QRect(20, 20, 300, 40).contains(cursor.center())) << "the cursor is placed in the area's coordinates";
+
+    QTest::keyClicks(surface, "Mia");
+    QInputMethodEvent composed({}, {});
+    composed.setCommitString(QStringLiteral("小米"));
+    QCoreApplication::sendEvent(surface, &composed);
+    QTest::keyClick(surface, Qt::Key_Return);
+    ASSERT_EQ(commands.size(), 1);
+    EXPECT_EQ(commands[0][1].toString(), "Mia小米");
+}
+
+// The scene is drawn straight into the window: a part of the area the window
+// repaints for any reason (here a widget over the movie going away) shows
+// the scene again, and a transparent movie shows the window beneath it.
+TEST_F(MovieViewTest, TheWindowShowsTheSceneWhereverItRepaints)
+{
+    QPalette red;
+    red.setColor(QPalette::Window, Qt::red);
+    window.setPalette(red);
+    window.setAutoFillBackground(true);
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("RoundTrip.dat"));
+    MovieView *clear = makeMovie();
+    clear->setBounds(500, 20, 200, 200);
+    clear->PutMovie(fixture("Empty.dat"));
+    clear->PutTransparent(true);
+    QWidget cover(&window);
+    cover.setAutoFillBackground(true);
+    cover.setGeometry(50, 50, 60, 60);
+    window.resize(854, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto pixelAt = [&](QPoint at) { return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at); };
+    ASSERT_EQ(pixelAt(QPoint(80, 80)), QColor("red")) << "the cover shows";
+    cover.hide();
+    window.repaint(cover.geometry());  // that part alone, now
+    EXPECT_EQ(pixelAt(QPoint(80, 80)), QColor("skyblue")) << "the scene is back where the cover was";
+    EXPECT_EQ(pixelAt(QPoint(600, 100)), QColor("red")) << "the window shows through a transparent movie";
 }
 
 TEST_F(MovieViewTest, AHiddenAreaMakesItsDocumentWhenShownOrWhenAFrameIsCalled)
@@ -104,7 +160,7 @@ TEST_F(MovieViewTest, AHiddenAreaMakesItsDocumentWhenShownOrWhenAFrameIsCalled)
     MovieView *movie = makeMovie();
     movie->PutMovie(fixture("RoundTrip.dat"));
     movie->SetVariable("str_in", "早");
-    QQuickItem *area = movie->findChild<QQuickWidget *>()->quickWindow()->contentItem();
+    QQuickItem *area = movie->findChild<MovieSurface *>()->quickWindow()->contentItem();
     EXPECT_TRUE(area->childItems().isEmpty()) << "nothing made while hidden";
     window.show();
     EXPECT_EQ(area->childItems().size(), 1);
@@ -125,7 +181,7 @@ TEST_F(MovieViewTest, StopsPaintingWhileItsWindowIsOffScreen)
     movie->PutMovie(fixture("RoundTrip.dat"));
     window.setGeometry(100, 50, 854, 480);
     window.show();
-    auto *surface = movie->findChild<QQuickWidget *>();
+    auto *surface = movie->findChild<MovieSurface *>();
     EXPECT_TRUE(surface->isVisible());
     window.move(-954 - 100, window.y());
     EXPECT_FALSE(surface->isVisible());
@@ -149,12 +205,12 @@ TEST_F(MovieViewTest, IsAwakeOnScreenUntilTheChildLeavesItAlone)
 
     constexpr int rest = IdleWatch::kRestAfterMs;
     t.clock.advance(rest - 1000);
-    QTest::keyClick(movie->findChild<QQuickWidget *>(), Qt::Key_A);  // any input counts
+    QTest::keyClick(movie->findChild<MovieSurface *>(), Qt::Key_A);  // any input counts
     t.clock.advance(rest - 1000);
     EXPECT_TRUE(awake()) << "the key press started the rest afresh";
     t.clock.advance(1000);
     EXPECT_FALSE(awake()) << "left alone";
-    QTest::mouseClick(movie->findChild<QQuickWidget *>(), Qt::LeftButton);
+    QTest::mouseClick(movie->findChild<MovieSurface *>(), Qt::LeftButton);
     EXPECT_TRUE(awake()) << "a touch wakes it";
 
     window.move(-954 - 100, window.y());

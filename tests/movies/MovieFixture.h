@@ -2,6 +2,7 @@
 
 #include "media/MovieEngine.h"
 #include "media/MovieSound.h"
+#include "media/MovieSurface.h"
 #include "media/MovieView.h"
 
 #include "TestServices.h"
@@ -15,7 +16,6 @@
 #include <QJSValue>
 #include <QMouseEvent>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ struct MovieFixture {
     QWidget window;
     WarningCatcher catcher;
     MovieView *movie = nullptr;
-    QQuickWidget *surface = nullptr;
+    MovieSurface *surface = nullptr;
     QStringList commands;
     // Every command with its argument ("strListCuoCi cat"), never cleared.
     QStringList sent;
@@ -95,7 +95,7 @@ struct MovieFixture {
         });
         window.show();
         movie->PutMovie(path);
-        surface = movie->findChild<QQuickWidget *>();
+        surface = movie->findChild<MovieSurface *>();
         settle();
         return movie;
     }

@@ -1,6 +1,7 @@
 #include "ContentCheck.h"
 #include "media/MovieEngine.h"
 #include "media/MovieSound.h"
+#include "media/MovieSurface.h"
 #include "media/MovieView.h"
 
 #include "MovieFixture.h"
@@ -15,7 +16,6 @@
 #include <QImage>
 #include <QJSValue>
 #include <QQuickItem>
-#include <QQuickWidget>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
