@@ -43,22 +43,29 @@ QString privateDataFolder(const QString &programDir, const QString &dir)
     return data;
 }
 
+// A window whose movie covers all of it never paints itself: the movie
+// paints in its place, so a painting anywhere inside counts.
 bool waitForPaint(QWidget &widget, int limitMs)
 {
     struct Probe : QObject {
+        explicit Probe(QWidget &widget) : widget_(widget) {}
         bool painted = false;
-        bool eventFilter(QObject *, QEvent *event) override
+        bool eventFilter(QObject *watched, QEvent *event) override
         {
-            painted = painted || event->type() == QEvent::Paint;
+            if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+                auto *painting = static_cast<QWidget *>(watched);
+                painted = painted || painting == &widget_ || widget_.isAncestorOf(painting);
+            }
             return false;
         }
-    } probe;
-    widget.installEventFilter(&probe);
+        QWidget &widget_;
+    } probe(widget);
+    qApp->installEventFilter(&probe);
     QElapsedTimer limit;
     limit.start();
     while (!probe.painted && limit.elapsed() < limitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    widget.removeEventFilter(&probe);
+    qApp->removeEventFilter(&probe);
     return probe.painted;
 }
 

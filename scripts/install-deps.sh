@@ -9,7 +9,7 @@ PACKAGES=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qtquick-particles qml6-module-qtquick-layouts
   qml6-module-qtqml-xmllistmodel qml6-module-qtquick-controls qml6-module-qtquick-templates
-  libpugixml-dev libsimpleini-dev libsndfile1-dev libsdl2-dev
+  libpugixml-dev libsndfile1-dev libsdl2-dev
   libgtest-dev libgmock-dev
   fonts-noto-cjk fonts-noto-color-emoji
   espeak-ng festival festvox-us-slt-hts lame sox libsox-fmt-mp3 unicode-data bzip2

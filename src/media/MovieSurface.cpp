@@ -138,6 +138,23 @@ void MovieSurface::mouseReleaseEvent(QMouseEvent *event)
 void MovieSurface::mouseMoveEvent(QMouseEvent *event)
 {
     forwardMouse(event, event->type());
+    followCursor(event->position());
+}
+
+// The scene keeps the cursors its items ask for (a pointing hand over a
+// button) to itself; the area shows the one of the item under the pointer.
+void MovieSurface::followCursor(QPointF at)
+{
+    QQuickItem *item = quick_->contentItem();
+    while (QQuickItem *child = item->childAt(item->mapFromScene(at).x(), item->mapFromScene(at).y()))
+        item = child;
+    for (; item; item = item->parentItem()) {
+        if (item->cursor().shape() != Qt::ArrowCursor) {
+            setCursor(item->cursor());
+            return;
+        }
+    }
+    unsetCursor();
 }
 
 // Widgets turn a second quick press into a double click alone; the scene

@@ -50,6 +50,7 @@ protected:
 private:
     void forwardMouse(QMouseEvent *event, QEvent::Type type);
     void followFocusItem();
+    void followCursor(QPointF at);
     void renderScene(QPaintDevice *device);
 
     std::unique_ptr<QQuickRenderControl> control_;

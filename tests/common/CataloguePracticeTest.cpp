@@ -39,9 +39,10 @@ TEST_F(CataloguePracticeTest, AsksEveryItemDecodedInAShuffledOrder)
     p.t.random.script({1, 1, 0});
     practice.load("Data\\XML\\Practice.xml");
     EXPECT_EQ(p.t.random.calls, QStringList({"reseed", "draw(3)", "draw(2)", "draw(1)"}));
-    EXPECT_EQ(askAll(), QStringList({"二", "三", "一"}));
+    ASSERT_EQ(practice.turn(nullptr), CataloguePractice::Turn::Ask);
     EXPECT_EQ(practice.current().value("strkey"), "b");
     EXPECT_EQ(practice.current().value("Pic"), "") << "a missing attribute is empty";
+    EXPECT_EQ(askAll(), QStringList({"二", "三", "一"}));
 }
 
 TEST_F(CataloguePracticeTest, PastTheEndOKStartsAgainInTheSameOrderAndCancelEnds)

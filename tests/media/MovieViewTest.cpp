@@ -13,6 +13,7 @@
 #include <QTcpServer>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,22 @@ TEST_F(MovieViewTest, TypingReachesATextFieldOfTheMovie)
     QTest::keyClick(surface, Qt::Key_Return);
     ASSERT_EQ(commands.size(), 1);
     EXPECT_EQ(commands[0][1].toString(), "Mia小米");
+}
+
+// A button of the movie shows the pointing hand over it, on the window the
+// child sees.
+TEST_F(MovieViewTest, TheWindowShowsTheCursorTheMovieAsksFor)
+{
+    MovieView *movie = makeMovie();
+    movie->PutMovie(fixture("TextField.dat"));
+    window.resize(854, 480);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *surface = movie->findChild<MovieSurface *>();
+    QTest::mouseMove(surface, QPoint(60, 130));
+    EXPECT_EQ(window.windowHandle()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(surface, QPoint(400, 130));
+    EXPECT_NE(window.windowHandle()->cursor().shape(), Qt::PointingHandCursor);
 }
 
 // The scene is drawn straight into the window: a part of the area the window
