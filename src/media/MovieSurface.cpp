@@ -1,14 +1,17 @@
 #include "media/MovieSurface.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,8 @@ MovieSurface::MovieSurface(QWidget *parent)
     connect(control_.get(), &QQuickRenderControl::renderRequested, this, qOverload<>(&QWidget::update));
     connect(control_.get(), &QQuickRenderControl::sceneChanged, this, qOverload<>(&QWidget::update));
     connect(quick_.get(), &QQuickWindow::activeFocusItemChanged, this, &MovieSurface::followFocusItem);
+    if (QWidget *top = window(); top != this)
+        top->installEventFilter(this);
 }
 
 // The scene goes before the control that drives it.
@@ -64,30 +69,72 @@ void MovieSurface::setClearColor(const QColor &color)
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     if (!transparent_)
         overlay_ = QImage();
+    wholeFrameNext_ = true;
     update();
 }
 
-// The scene graph draws only what changed since its last frame, trusting the
-// device to hold that frame still. A backing store does not promise it (an
-// expose or a sibling's repaint redraws parts of this area), so every frame
-// is drawn whole; the system clip keeps the painting to what was asked.
-void MovieSurface::renderScene(QPaintDevice *device)
+// The scene graph draws only what changed since its last frame, trusting
+// the target to hold that frame still. Rendering a one-pixel target first
+// makes it take the next target as new and draw all of it.
+void MovieSurface::renderScene(QPaintDevice *device, bool whole)
 {
     control_->polishItems();
     control_->beginFrame();
     control_->sync();
-    quick_->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&onePixel()));
-    control_->render();
+    if (whole) {
+        quick_->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&onePixel()));
+        control_->render();
+    }
     quick_->setRenderTarget(QQuickRenderTarget::fromPaintDevice(device));
     control_->render();
     quick_->setRenderTarget(QQuickRenderTarget());
     control_->endFrame();
 }
 
+// The window's backing store holds the last frame unless something else
+// painted there since: a widget lying over the area now or at the last
+// frame (gone, it leaves its picture behind), a new or resized backing
+// store, or a painting into another device (a grab).
+bool MovieSurface::lastFrameStillShown()
+{
+    const bool covered = anythingOver();
+    const bool wasCovered = std::exchange(coveredLastFrame_, covered);
+    if (wholeFrameNext_ || transparent_ || covered || wasCovered)
+        return false;
+    QBackingStore *store = window()->backingStore();
+    QPainter probe(this);
+    const bool intoBackingStore = store && probe.paintEngine() && probe.paintEngine()->paintDevice() == store->paintDevice();
+    probe.end();
+    return intoBackingStore;
+}
+
+// A visible widget painted after this one (later in its parents' lists of
+// children) where it overlaps this area.
+bool MovieSurface::anythingOver() const
+{
+    const QWidget *top = window();
+    const QRect area(mapTo(top, QPoint()), size());
+    const QWidget *branch = this;
+    for (const QWidget *parent = parentWidget(); parent; branch = parent, parent = parent->parentWidget()) {
+        const QObjectList &siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(branch) + 1; i < siblings.size(); ++i) {
+            const auto *widget = qobject_cast<const QWidget *>(siblings[i]);
+            if (widget && !widget->isWindow() && widget->isVisible()
+                && QRect(widget->mapTo(top, QPoint()), widget->size()).intersects(area))
+                return true;
+        }
+        if (parent == top)
+            break;
+    }
+    return false;
+}
+
 void MovieSurface::paintEvent(QPaintEvent *event)
 {
+    const bool whole = !lastFrameStillShown();
+    wholeFrameNext_ = false;
     if (!transparent_) {
-        renderScene(this);
+        renderScene(this, whole);
         return;
     }
     const qreal ratio = devicePixelRatio();
@@ -97,20 +144,50 @@ void MovieSurface::paintEvent(QPaintEvent *event)
         overlay_.setDevicePixelRatio(ratio);
     }
     overlay_.fill(Qt::transparent);
-    renderScene(&overlay_);
+    renderScene(&overlay_, true);
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(), overlay_);
 }
 
+bool MovieSurface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::Resize)
+        wholeFrameNext_ = true;  // a new backing store
+    return QWidget::eventFilter(watched, event);
+}
+
+void MovieSurface::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    wholeFrameNext_ = true;
+}
+
+void MovieSurface::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    wholeFrameNext_ = true;
+}
+
+void MovieSurface::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ScreenChangeInternal)  // another pixel ratio, perhaps
+        wholeFrameNext_ = true;
+}
+
+// The grab draws the scene into a picture of its own; the backing store
+// then no longer holds what the scene graph last drew.
 QImage MovieSurface::grabFramebuffer()
 {
+    wholeFrameNext_ = true;
     return quick_->grabWindow();
 }
 
 void MovieSurface::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    wholeFrameNext_ = true;
     quick_->resize(size());
     quick_->contentItem()->setSize(size());
 }

@@ -14,6 +14,9 @@ class QQuickWindow;
 // QQuickWidget would keep a second picture of the whole area per window;
 // with some forty windows alive that doubled what their pixels cost.
 //
+// A frame draws only what changed while the backing store still holds the
+// last one; after anything else painted there, it draws all of the scene.
+//
 // Input reaching the widget is passed on to the scene, which believes it is
 // a window of its own.
 class MovieSurface : public QWidget {
@@ -32,8 +35,12 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -51,11 +58,15 @@ private:
     void forwardMouse(QMouseEvent *event, QEvent::Type type);
     void followFocusItem();
     void followCursor(QPointF at);
-    void renderScene(QPaintDevice *device);
+    void renderScene(QPaintDevice *device, bool whole);
+    bool lastFrameStillShown();
+    bool anythingOver() const;
 
     std::unique_ptr<QQuickRenderControl> control_;
     std::unique_ptr<QQuickWindow> quick_;
     bool transparent_ = false;
+    bool wholeFrameNext_ = true;
+    bool coveredLastFrame_ = false;
     // A transparent scene is drawn here and laid over what is beneath; an
     // opaque one needs no picture of its own.
     QImage overlay_;

@@ -170,6 +170,7 @@ TEST_F(MovieViewTest, TheWindowShowsTheSceneWhereverItRepaints)
     window.repaint(cover.geometry());  // that part alone, now
     EXPECT_EQ(pixelAt(QPoint(80, 80)), QColor("skyblue")) << "the scene is back where the cover was";
     EXPECT_EQ(pixelAt(QPoint(600, 100)), QColor("red")) << "the window shows through a transparent movie";
+    EXPECT_EQ(window.grab().toImage().pixelColor(QPoint(300, 100)), QColor("skyblue")) << "a grab holds the scene";
 }
 
 TEST_F(MovieViewTest, AHiddenAreaMakesItsDocumentWhenShownOrWhenAFrameIsCalled)
