@@ -29,8 +29,8 @@ struct BenchRegistration {
 QString privateDataFolder(const QString &programDir, const QString &dir);
 
 class QWidget;
-// Turns the event loop until the widget has painted itself (a window's
-// movies paint with it) or limitMs have passed; whether it painted.
+// Turns the event loop until the widget or anything inside it has painted
+// or limitMs have passed; whether it painted.
 bool waitForPaint(QWidget &widget, int limitMs);
 
 // Peak resident memory of this process, in MB.

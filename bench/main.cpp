@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "media/MovieEngine.h"
+#include "shell/PaintedWithin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,8 +44,6 @@ QString privateDataFolder(const QString &programDir, const QString &dir)
     return data;
 }
 
-// A window whose movie covers all of it never paints itself: the movie
-// paints in its place, so a painting anywhere inside counts.
 bool waitForPaint(QWidget &widget, int limitMs)
 {
     struct Probe : QObject {
@@ -52,10 +51,7 @@ bool waitForPaint(QWidget &widget, int limitMs)
         bool painted = false;
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-                auto *painting = static_cast<QWidget *>(watched);
-                painted = painted || painting == &widget_ || widget_.isAncestorOf(painting);
-            }
+            painted = painted || PaintedWithin(widget_, watched, event);
             return false;
         }
         QWidget &widget_;

@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "shell/Automation.h"
+#include "shell/PaintedWithin.h"
 #include "shell/Startup.h"
 #include "shell/Tfrmsplash.h"
 #include "shell/Tour.h"
@@ -48,15 +49,14 @@ std::unique_ptr<Dialogs> makeDialogs(const ProgramOptions &options)
 }
 
 // For measuring start-up: prints "painted" once the window or anything in
-// it (a movie covering all of it paints alone) has painted, then leaves.
+// it has painted, then leaves.
 void exitWhenPainted(QWidget &window)
 {
     struct Probe : QObject {
         explicit Probe(QWidget &window) : window_(window) {}
         bool eventFilter(QObject *watched, QEvent *event) override
         {
-            const auto *widget = qobject_cast<QWidget *>(watched);
-            if (event->type() == QEvent::Paint && widget && widget->window() == &window_) {
+            if (PaintedWithin(window_, watched, event)) {
                 qApp->removeEventFilter(this);
                 QMetaObject::invokeMethod(
                     qApp,
