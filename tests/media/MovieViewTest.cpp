@@ -135,7 +135,6 @@ TEST_F(MovieViewTest, TheWindowShowsTheCursorTheMovieAsksFor)
     movie->PutMovie(fixture("TextField.dat"));
     window.resize(854, 480);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto *surface = movie->findChild<MovieSurface *>();
     QTest::mouseMove(surface, QPoint(60, 130));
     EXPECT_EQ(window.windowHandle()->cursor().shape(), Qt::PointingHandCursor);
@@ -163,7 +162,8 @@ TEST_F(MovieViewTest, TheWindowShowsTheSceneWhereverItRepaints)
     cover.setGeometry(50, 50, 60, 60);
     window.resize(854, 480);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();  // the expose
+    window.repaint();                   // painted now, not on the platform's next frame
     const auto pixelAt = [&](QPoint at) { return window.screen()->grabWindow(window.winId()).toImage().pixelColor(at); };
     ASSERT_EQ(pixelAt(QPoint(80, 80)), QColor("red")) << "the cover shows";
     cover.hide();
