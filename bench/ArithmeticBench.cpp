@@ -1,10 +1,10 @@
 #include "Bench.h"
 
 #include "platform/Random.h"
-#include "app/PatternRecord.h"
-#include "app/QuestionRecord.h"
-#include "practice/ArithmeticQuestions.h"
-#include "practice/PatternQuestions.h"
+#include "windows/PatternRecord.h"
+#include "windows/QuestionRecord.h"
+#include "maths/ArithmeticQuestions.h"
+#include "maths/PatternQuestions.h"
 
 #include <QElapsedTimer>
 

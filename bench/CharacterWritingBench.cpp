@@ -1,9 +1,9 @@
 #include "Bench.h"
 #include "StartedProgram.h"
 
-#include "app/ModuleWindow.h"
-#include "app/Windows.h"
-#include "lessons/Tfrmxhz.h"
+#include "windows/ModuleWindow.h"
+#include "windows/Windows.h"
+#include "chinese/CharactersWindow.h"
 #include "media/MovieView.h"
 
 #include <QCoreApplication>
@@ -34,7 +34,7 @@ LUMIKID_BENCH(characterWriting, "character-writing")
     StartedProgram program;
     Services &services = program.services();
     AppWindow *menu = services.windows.find(QStringLiteral("Tfrmywtd"));
-    auto *characters = qobject_cast<Tfrmxhz *>(services.windows.find(QStringLiteral("Tfrmxhz")));
+    auto *characters = qobject_cast<CharactersWindow *>(services.windows.find(QStringLiteral("Tfrmxhz")));
     if (!menu || !characters) {
         std::printf("character-writing: no character window\n");
         return;

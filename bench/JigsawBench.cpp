@@ -1,12 +1,12 @@
 #include "Bench.h"
 
 #include "WindowMakers.h"
-#include "app/Windows.h"
+#include "windows/Windows.h"
 #include "creative/JigsawPiece.h"
-#include "creative/Tfrmptx.h"
+#include "creative/JigsawWindow.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
-#include "shell/Tfrmsplash.h"
+#include "shell/SplashWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -36,9 +36,9 @@ LUMIKID_BENCH(jigsaw, "jigsaw")
     options.automation = true;  // boxes are answered, never shown
     Program program(QCoreApplication::applicationDirPath() + QStringLiteral("/.."), options, addWindowMakers);
     Services &services = program.services();
-    Tfrmsplash splash(services);
+    SplashWindow splash(services);
     runStartup(services, splash);
-    auto *jigsaw = qobject_cast<Tfrmptx *>(services.windows.createNew(QStringLiteral("Tfrmptx")));
+    auto *jigsaw = qobject_cast<JigsawWindow *>(services.windows.createNew(QStringLiteral("Tfrmptx")));
     if (!jigsaw) {
         std::printf("jigsaw: no jigsaw window\n");
         return;

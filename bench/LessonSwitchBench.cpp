@@ -1,9 +1,9 @@
 #include "Bench.h"
 #include "StartedProgram.h"
 
-#include "app/ModuleWindow.h"
-#include "app/Windows.h"
-#include "common/LessonWindow.h"
+#include "windows/ModuleWindow.h"
+#include "windows/Windows.h"
+#include "windows/LessonWindow.h"
 #include "media/Movie.h"
 #include "media/MovieSurface.h"
 

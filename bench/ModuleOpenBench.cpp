@@ -1,13 +1,15 @@
 #include "Bench.h"
 
+#include "Activity.h"
+
 #include "WindowMakers.h"
-#include "app/AppWindow.h"
-#include "app/ModuleWindow.h"
-#include "app/Windows.h"
+#include "windows/AppWindow.h"
+#include "windows/ModuleWindow.h"
+#include "windows/Windows.h"
 #include "menus/SectionMenu.h"
 #include "shell/Program.h"
 #include "shell/Startup.h"
-#include "shell/Tfrmsplash.h"
+#include "shell/SplashWindow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,31 +27,23 @@ struct Opening {
     QString module;
 };
 
-// The module windows of the main menu and of every section menu, once each.
+// Every window a tile of the main menu or of a section menu opens, once each,
+// from the first tile the table of activities lists for it; the menus
+// themselves are measured by the start-up.
 QList<Opening> moduleOpenings(Windows &windows)
 {
-    QList<Opening> openings = {
-        {"TfrmMain", "btnZSDKT", "Tfrmzsdkt"},
-        {"TfrmMain", "btnMusic", "Tfrmyyzzl"},
-        {"TfrmMain", "btnzhlx", "Tfrmzhlx"},
+    auto isMenu = [&](const QString &className) {
+        return className == u"TfrmMain" || qobject_cast<SectionMenu *>(windows.find(className));
     };
+    QList<Opening> openings;
     QStringList seen;
-    for (const StartupStep &step : startupSteps()) {
-        auto *menu = qobject_cast<SectionMenu *>(windows.find(step.className));
-        if (!menu)
+    for (const Activity &row : Activities()) {
+        if (row.tile.isEmpty() || !isMenu(row.from) || isMenu(row.interfaceName) || seen.contains(row.interfaceName))
             continue;
-        for (const ModuleOpening &row : menu->openings())
-            openings.append({menu->className(), row.command, row.className});
+        seen << row.interfaceName;
+        openings.append({row.from, row.command, row.interfaceName});
     }
-    QList<Opening> built;
-    for (const Opening &opening : openings) {
-        if (windows.knows(opening.module) && !seen.contains(opening.module)
-            && !qobject_cast<SectionMenu *>(windows.find(opening.module))) {
-            seen << opening.module;
-            built << opening;
-        }
-    }
-    return built;
+    return openings;
 }
 
 void sendTo(AppWindow *window, const QString &command)
@@ -75,7 +69,7 @@ LUMIKID_BENCH(openOneModule, "helper:open-module")
     options.dataDir = privateDataFolder(buildFolder(), data.path());
     Program program(buildFolder(), options, addWindowMakers);
     Services &services = program.services();
-    Tfrmsplash splash(services);
+    SplashWindow splash(services);
     AppWindow *main = runStartup(services, splash);
     const QList<Opening> openings = moduleOpenings(services.windows);
     const int which = qEnvironmentVariableIntValue("LUMIKID_BENCH_MODULE");

@@ -1,11 +1,11 @@
 #include "Bench.h"
 #include "StartedProgram.h"
 
-#include "app/ModuleWindow.h"
-#include "app/Windows.h"
+#include "windows/ModuleWindow.h"
+#include "windows/Windows.h"
 #include "media/MovieSurface.h"
-#include "practice/Tfrmsdxx.h"
-#include "practice/Tfrmsdys.h"
+#include "maths/NumberLearningWindow.h"
+#include "maths/ArithmeticDrillWindow.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -53,7 +53,7 @@ LUMIKID_BENCH(nextQuestion, "next-question")
     menu->showWindow();
 
     emit menu->Flashbg->FSCommand(QStringLiteral("btnsdys"), QString());
-    if (auto *drill = qobject_cast<Tfrmsdys *>(services.windows.foreground())) {
+    if (auto *drill = qobject_cast<ArithmeticDrillWindow *>(services.windows.foreground())) {
         drill->FlashbgFSCommand(QStringLiteral("btn_fanwei"), QStringLiteral("加减乘除,100"));
         const double ms = timeQuestions(*drill, [drill] {
             drill->tim_chuti.start();
@@ -64,8 +64,8 @@ LUMIKID_BENCH(nextQuestion, "next-question")
     }
     menu->showWindow();
     emit menu->Flashbg->FSCommand(QStringLiteral("btnsdxx"), QString());
-    if (auto *learning = qobject_cast<Tfrmsdxx *>(services.windows.foreground())) {
-        learning->AskNumberQuestion(Tfrmsdxx::CountingWithin10);
+    if (auto *learning = qobject_cast<NumberLearningWindow *>(services.windows.foreground())) {
+        learning->AskNumberQuestion(NumberLearningWindow::CountingWithin10);
         const double ms = timeQuestions(*learning, [learning] {
             learning->tim_xueshuzi.start();
             learning->tim_xueshuzi.fire();

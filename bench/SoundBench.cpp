@@ -1,11 +1,11 @@
 #include "Bench.h"
 
-#include "app/AppState.h"
+#include "windows/AppState.h"
 #include "WindowMakers.h"
 #include "shell/Program.h"
-#include "app/BackgroundMusic.h"
+#include "windows/BackgroundMusic.h"
 #include "media/SoundEngine.h"
-#include "app/Voice.h"
+#include "windows/Voice.h"
 
 #include <QDir>
 #include <QElapsedTimer>

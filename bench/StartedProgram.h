@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Program.h"
-#include "shell/Tfrmsplash.h"
+#include "shell/SplashWindow.h"
 #include <QTemporaryDir>
 
 // The program of the build as a child starts it, under automation, with a
@@ -15,5 +15,5 @@ public:
 private:
     QTemporaryDir data_;
     Program program_;
-    Tfrmsplash splash_;
+    SplashWindow splash_;
 };

@@ -1,10 +1,10 @@
 #include "Bench.h"
 
 #include "WindowMakers.h"
-#include "app/Windows.h"
+#include "windows/Windows.h"
 #include "shell/Program.h"
-#include "words/FallingLetter.h"
-#include "words/TfrmABCKeyboard.h"
+#include "english/FallingLetter.h"
+#include "english/TypingWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,7 +37,7 @@ void paintNow()
 }
 
 // A letter in view that a child would type, or none.
-QChar letterInView(const TfrmABCKeyboard &window)
+QChar letterInView(const TypingWindow &window)
 {
     for (const FallingLetter *label : window.lbl)
         if (label->y() > HittableTop && !label->text().isEmpty())
@@ -68,7 +68,7 @@ LUMIKID_BENCH(typingFrame, "typing-frame")
     options.automation = true;  // boxes are answered, never shown
     Program program(QCoreApplication::applicationDirPath() + QStringLiteral("/.."), options, addWindowMakers);
     Services &services = program.services();
-    auto *typing = qobject_cast<TfrmABCKeyboard *>(services.windows.createNew(QStringLiteral("TfrmABCKeyboard")));
+    auto *typing = qobject_cast<TypingWindow *>(services.windows.createNew(QStringLiteral("TfrmABCKeyboard")));
     if (!typing) {
         std::printf("typing-frame: no typing window\n");
         return;

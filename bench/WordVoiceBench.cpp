@@ -1,10 +1,10 @@
 #include "Bench.h"
 #include "StartedProgram.h"
 
-#include "app/AppState.h"
-#include "app/Windows.h"
+#include "windows/AppState.h"
+#include "windows/Windows.h"
 #include "media/SoundEngine.h"
-#include "words/Tfrmkljdc.h"
+#include "english/WordMemorizingWindow.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -12,20 +12,20 @@
 
 namespace {
 
-Tfrmkljdc *openMemorizing(Services &services)
+WordMemorizingWindow *openMemorizing(Services &services)
 {
     auto *menu = qobject_cast<ModuleWindow *>(services.windows.find(QStringLiteral("Tfrmyygj")));
     if (!menu)
         return nullptr;
     menu->showWindow();
     emit menu->Flashbg->FSCommand(QStringLiteral("btnkljdc"), QString());
-    return qobject_cast<Tfrmkljdc *>(services.windows.foreground());
+    return qobject_cast<WordMemorizingWindow *>(services.windows.foreground());
 }
 
 // The meaning's tick, then the tick that brings the next word; the time from
 // that tick to the mixer's first sample of the word's voice, through the
 // output device as the child hears it.
-double nextWordVoiceMs(Tfrmkljdc &window, Services &services)
+double nextWordVoiceMs(WordMemorizingWindow &window, Services &services)
 {
     window.Timer4.fire();  // the meaning
     QElapsedTimer clock;
@@ -49,7 +49,7 @@ LUMIKID_BENCH(wordVoice, "word-voice")
 {
     StartedProgram program;
     Services &services = program.services();
-    Tfrmkljdc *window = openMemorizing(services);
+    WordMemorizingWindow *window = openMemorizing(services);
     if (!window || window->wordCount() < 2) {
         std::printf("word-voice: memorizing did not open with a word book\n");
         return;

@@ -2,5 +2,5 @@
 
 class Windows;
 
-// Adds every window class the program has.
+// Adds every window class of src/activities.tsv to the registry.
 void addWindowMakers(Windows &windows);

@@ -1,7 +1,7 @@
 #include "menus/SectionMenu.h"
 
-#include "app/AppState.h"
-#include "app/Windows.h"
+#include "windows/AppState.h"
+#include "windows/Windows.h"
 #include "platform/DataFolder.h"
 
 ModuleOpening freshModule(const char *command, const char *className)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ModuleWindow.h"
+#include "windows/ModuleWindow.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "shell/Automation.h"
 
-#include "app/ModuleWindow.h"
-#include "app/Windows.h"
+#include "windows/ModuleWindow.h"
+#include "windows/Windows.h"
 #include "media/MovieEngine.h"
 #include "media/SoundEngine.h"
 #include "platform/Clock.h"

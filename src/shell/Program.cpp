@@ -3,7 +3,7 @@
 #include "shell/Automation.h"
 #include "shell/PaintedWithin.h"
 #include "shell/Startup.h"
-#include "shell/Tfrmsplash.h"
+#include "shell/SplashWindow.h"
 #include "shell/Tour.h"
 #include "platform/Log.h"
 #include "platform/SettingsLocation.h"
@@ -105,7 +105,7 @@ Program::~Program() = default;
 int Program::run()
 {
     qCDebug(lcLumikid) << "services ready";
-    Tfrmsplash splash(services_);
+    SplashWindow splash(services_);
     if (!options_.tourDir.isEmpty())
         return runTour(services_, splash, options_.tourDir);
     if (!runStartup(services_, splash))

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/Services.h"
+#include "windows/AppState.h"
+#include "windows/Services.h"
 #include "settings/SettingsFile.h"
-#include "app/Windows.h"
+#include "windows/Windows.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"

@@ -1,8 +1,8 @@
 #include "shell/Startup.h"
 
-#include "app/AppWindow.h"
-#include "shell/Tfrmsplash.h"
-#include "app/Windows.h"
+#include "windows/AppWindow.h"
+#include "shell/SplashWindow.h"
+#include "windows/Windows.h"
 #include "platform/Log.h"
 
 const std::vector<StartupStep> &startupSteps()
@@ -33,7 +33,7 @@ const std::vector<StartupStep> &startupSteps()
     return steps;
 }
 
-AppWindow *runStartup(Services &services, Tfrmsplash &splash)
+AppWindow *runStartup(Services &services, SplashWindow &splash)
 {
     splash.setProgress(10);
     splash.showWindow();

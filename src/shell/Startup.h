@@ -4,7 +4,7 @@
 #include <vector>
 
 class AppWindow;
-class Tfrmsplash;
+class SplashWindow;
 struct Services;
 
 // The long-lived windows in the order they are made at start-up, with the
@@ -17,4 +17,4 @@ const std::vector<StartupStep> &startupSteps();
 
 // Makes the long-lived windows that exist, stepping the splash's bar, then
 // shows the main window and closes the splash. Returns the main window.
-AppWindow *runStartup(Services &services, Tfrmsplash &splash);
+AppWindow *runStartup(Services &services, SplashWindow &splash);

@@ -1,10 +1,10 @@
 #include "shell/Tour.h"
 
-#include "app/AppState.h"
-#include "app/AppWindow.h"
+#include "windows/AppState.h"
+#include "windows/AppWindow.h"
 #include "shell/Startup.h"
-#include "shell/Tfrmsplash.h"
-#include "app/Windows.h"
+#include "shell/SplashWindow.h"
+#include "windows/Windows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +46,7 @@ bool saveSteps(AppWindow &window, const QString &dir, int &index)
 
 } // namespace
 
-int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
+int runTour(Services &services, SplashWindow &splash, const QString &dir)
 {
     QDir().mkpath(dir);
     int index = 0;
@@ -75,7 +75,7 @@ int runTour(Services &services, Tfrmsplash &splash, const QString &dir)
     }
     // Windows made only when opened, each made, pictured and closed.
     for (const QString &className : services.windows.classNames()) {
-        if (services.windows.find(className))
+        if (services.windows.find(className) || className == splash.className())
             continue;
         QPointer<AppWindow> window = services.windows.createNew(className);
         if (!window)

@@ -1,5 +1,5 @@
 #include "creative/DrawingFile.h"
-#include "creative/Tfrmxsty.h"
+#include "creative/DoodleWindow.h"
 
 #include "ProgramFixture.h"
 
@@ -36,9 +36,9 @@ struct DoodleTest : ::testing::Test {
     ProgramFixture p;
     QString folder = p.t.programDir() + QStringLiteral("/home/Pictures/Lumikid");
 
-    Tfrmxsty *open()
+    DoodleWindow *open()
     {
-        auto *w = qobject_cast<Tfrmxsty *>(p.openFrom(QStringLiteral("Tfrmwsqqs"), QStringLiteral("xsty")));
+        auto *w = qobject_cast<DoodleWindow *>(p.openFrom(QStringLiteral("Tfrmwsqqs"), QStringLiteral("xsty")));
         if (w)
             w->drawingsFolder = folder;
         return w;
@@ -51,7 +51,7 @@ struct DoodleTest : ::testing::Test {
 TEST_F(DoodleTest, OpensFromTheHandcraftMenuSaysWhatToDoAndReturns)
 {
     p.t.sound.setRecordingOpens(true);
-    Tfrmxsty *w = open();
+    DoodleWindow *w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "小手涂鸦");
     EXPECT_EQ(ProgramFixture::background(w)->path(), p.t.programDir() + "/Data/DLL/XSTY.dll");
@@ -68,7 +68,7 @@ TEST_F(DoodleTest, OpensFromTheHandcraftMenuSaysWhatToDoAndReturns)
 
 TEST_F(DoodleTest, SavingKeepsEachDrawingAsANewPngAndTellsTheMovie)
 {
-    Tfrmxsty *w = open();
+    DoodleWindow *w = open();
     FakeMovie *movie = ProgramFixture::background(w);
     movie->takeCalls();
     movie->send("btnsave", pngAddress(aDrawing()));
@@ -84,7 +84,7 @@ TEST_F(DoodleTest, SavingKeepsEachDrawingAsANewPngAndTellsTheMovie)
 // Leaving with a drawing not yet kept keeps it on the way out.
 TEST_F(DoodleTest, LeavingWithAnUnsavedDrawingKeepsItFirst)
 {
-    Tfrmxsty *w = open();
+    DoodleWindow *w = open();
     QPointer<AppWindow> closed = w;
     ProgramFixture::background(w)->send("btnexit", pngAddress(aDrawing()));
     ProgramFixture::deleteClosedWindows();
@@ -96,7 +96,7 @@ TEST_F(DoodleTest, LeavingWithAnUnsavedDrawingKeepsItFirst)
 // with her drawing, and no half file is left.
 TEST_F(DoodleTest, ADrawingThatCannotBeKeptIsNeverDroppedSilently)
 {
-    Tfrmxsty *w = open();
+    DoodleWindow *w = open();
     QFile blocker(p.t.programDir() + "/home");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
     blocker.close();
@@ -134,7 +134,7 @@ TEST(DrawingFileTest, OnlyAPngPictureIsTakenAndNoDrawingIsReplaced)
 // the paper's rectangle.
 TEST_F(DoodleTest, TheDrawingIsTakenFromThePaperOfTheMovie)
 {
-    Tfrmxsty *w = open();
+    DoodleWindow *w = open();
     FakeMovie *movie = ProgramFixture::background(w);
     movie->send("btnsave");
     EXPECT_TRUE(files().isEmpty()) << "no paper, nothing to keep";

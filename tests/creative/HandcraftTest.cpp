@@ -1,7 +1,7 @@
-#include "creative/Tfrmyqzsg.h"
+#include "creative/HandcraftWindow.h"
 
 #include "ProgramFixture.h"
-#include "app/AppState.h"
+#include "windows/AppState.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ CatalogueRow project(const QString &name, int steps, int pictures = -1)
 
 struct HandcraftTest : ::testing::Test {
     ProgramFixture p;
-    Tfrmyqzsg *w = nullptr;
+    HandcraftWindow *w = nullptr;
 
     HandcraftTest()
     {
@@ -34,7 +34,7 @@ struct HandcraftTest : ::testing::Test {
     }
     void open()
     {
-        w = qobject_cast<Tfrmyqzsg *>(p.openFrom("Tfrmwsqqs", "yqzsg"));
+        w = qobject_cast<HandcraftWindow *>(p.openFrom("Tfrmwsqqs", "yqzsg"));
         ASSERT_NE(w, nullptr);
     }
     FakeMovie *movie() { return ProgramFixture::background(w); }

@@ -1,6 +1,6 @@
 #include "creative/JigsawGrid.h"
 #include "creative/JigsawPiece.h"
-#include "creative/Tfrmptx.h"
+#include "creative/JigsawWindow.h"
 #include "shell/WidgetDriver.h"
 
 #include "ProgramFixture.h"
@@ -69,7 +69,7 @@ QByteArray bmp(QColor colour)
 
 struct JigsawTest : ::testing::Test {
     ProgramFixture p;
-    Tfrmptx *w = nullptr;
+    JigsawWindow *w = nullptr;
 
     explicit JigsawTest(int pictures = 12)
     {
@@ -78,7 +78,7 @@ struct JigsawTest : ::testing::Test {
     }
     void open()
     {
-        w = qobject_cast<Tfrmptx *>(p.openFrom("Tfrmyzxly", "btnptx"));
+        w = qobject_cast<JigsawWindow *>(p.openFrom("Tfrmyzxly", "btnptx"));
         ASSERT_NE(w, nullptr);
     }
     FakeMovie *movie() { return ProgramFixture::background(w); }

@@ -1,8 +1,8 @@
 #include "creative/ChildProfile.h"
-#include "creative/Tfrmdtt.h"
+#include "creative/ProfileCardWindow.h"
 
 #include "ProgramFixture.h"
-#include "app/AppState.h"
+#include "windows/AppState.h"
 #include "settings/SettingsKeys.h"
 
 #include <QDir>
@@ -20,13 +20,13 @@ QByteArray contentsOf(const QString &path)
 
 struct ProfileCardTest : ::testing::Test {
     ProgramFixture p;
-    Tfrmdtt *w = nullptr;
+    ProfileCardWindow *w = nullptr;
 
     void open()
     {
         ProgramFixture::background(p.main)->send("btnDTT");
         p.t.clock.advance(20);
-        w = qobject_cast<Tfrmdtt *>(p.t.windows.foreground());
+        w = qobject_cast<ProfileCardWindow *>(p.t.windows.foreground());
         ASSERT_NE(w, nullptr);
     }
     FakeMovie *movie() { return ProgramFixture::background(w); }

@@ -27,7 +27,7 @@ for package in "${needed[@]}"; do
 done
 
 dpkg-deb --contents "$deb" > "$work/contents"
-for path in ./usr/bin/lumikid ./usr/bin/lumikid-catalogue ./usr/lib/lumikid/liblumikid_windows.so \
+for path in ./usr/bin/lumikid ./usr/bin/lumikid-catalogue ./usr/lib/lumikid/liblumikid_activities.so \
     ./usr/share/lumikid/Data/DLL/DFS.dll ./usr/share/applications/ ./usr/share/metainfo/ ./usr/share/icons/hicolor/; do
   grep -qF " $path" "$work/contents" || fail "the package lacks $path"
 done

@@ -1,9 +1,9 @@
-#include "app/AppState.h"
-#include "app/LessonList.h"
-#include "app/Windows.h"
-#include "common/LessonWindow.h"
-#include "lessons/TfrmXGS_Prac.h"
-#include "lessons/Tfrmyyzzl.h"
+#include "windows/AppState.h"
+#include "windows/LessonList.h"
+#include "windows/Windows.h"
+#include "windows/LessonWindow.h"
+#include "chinese/PoemPracticeWindow.h"
+#include "lessons/SongsWindow.h"
 
 #include "ProgramFixture.h"
 
@@ -117,7 +117,7 @@ TEST(LessonFamilyTest, SongsContinueAfterEachOtherAndWrapAround)
     ProgramFixture p;
     p.writeCatalogue("中文儿歌", lessons({"一", "二", "三"}));
     p.writeCatalogue("童谣", lessons({"四"}));
-    auto *w = qobject_cast<Tfrmyyzzl *>(p.openFrom("TfrmMain", "btnMusic"));
+    auto *w = qobject_cast<SongsWindow *>(p.openFrom("TfrmMain", "btnMusic"));
     auto send = [&](const char *command) { ProgramFixture::fake(w->itemMovie())->send(command); };
     EXPECT_EQ(ProgramFixture::fake(w->itemMovie())->vars().value("strdgg"), "1");
     send("return");
@@ -185,7 +185,7 @@ struct PoemPracticeTest : ::testing::Test {
         ProgramFixture::background(poems)->send("btnexcise");
         p.t.clock.advance(20);
     }
-    TfrmXGS_Prac *practice() { return qobject_cast<TfrmXGS_Prac *>(p.t.windows.foreground()); }
+    PoemPracticeWindow *practice() { return qobject_cast<PoemPracticeWindow *>(p.t.windows.foreground()); }
     FakeMovie *movie() { return ProgramFixture::background(practice()); }
 };
 

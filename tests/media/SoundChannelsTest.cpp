@@ -1,7 +1,7 @@
-#include "app/AppState.h"
-#include "app/BackgroundMusic.h"
+#include "windows/AppState.h"
+#include "windows/BackgroundMusic.h"
 #include "media/SoundEngine.h"
-#include "app/Voice.h"
+#include "windows/Voice.h"
 
 #include "SoundFixtures.h"
 #include "TestServices.h"

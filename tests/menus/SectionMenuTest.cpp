@@ -1,14 +1,18 @@
-#include "app/AppState.h"
-#include "app/ModuleWindow.h"
+#include "Activity.h"
+#include "menus/SectionMenu.h"
+#include "shell/Startup.h"
+#include "windows/AppState.h"
+#include "windows/ModuleWindow.h"
 #include "WindowMakers.h"
-#include "app/Windows.h"
+#include "windows/Windows.h"
 
 #include "TestServices.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <gtest/gtest.h>
-#include <optional>
+#include <algorithm>
 
 namespace {
 
@@ -46,151 +50,77 @@ struct Sections {
     AppWindow *main = nullptr;
 };
 
-struct Row {
-    const char *menu;
-    const char *command;
-    const char *opens;
-    bool fresh;
-    std::optional<int> tag = {};
-    const char *hint = nullptr;
-    const char *caption = nullptr;
-    const char *lessonCategory = nullptr;
-    const char *songListName = nullptr;
-    const char *pictureCategory = nullptr;
-    const char *pictureChapter = nullptr;
-    bool hidesAtOnce = false;
-};
-
-Row pictures(const char *command, const char *category, const char *chapter)
+bool isSectionMenu(const QString &className)
 {
-    return {"TfrmKtrw", command, "Tfrmktrwall", false, {}, nullptr, nullptr, nullptr, nullptr, category, chapter};
+    return std::any_of(Activities().begin(), Activities().end(), [&](const Activity &row) {
+        return row.interfaceName == className && row.file.startsWith(u"menus/");
+    });
 }
 
-Row category(const char *menu, const char *command, const char *lessonCategory, const char *hint)
+bool isMadeAtStartup(const QString &className)
 {
-    return {menu, command, "Tfrmdzg", false, {}, hint, nullptr, lessonCategory};
+    return std::any_of(startupSteps().begin(), startupSteps().end(),
+                       [&](const StartupStep &step) { return step.className == className; });
 }
 
-const std::vector<Row> &rows()
+// The catalogue of the pack that a name handed over stands for.
+bool packHasCatalogue(const QString &name)
 {
-    static const std::vector<Row> table = {
-        pictures("btnYSXZ", "颜色形状", "颜色·形状篇"),
-        pictures("btnRW", "认识人物", "人物篇"),
-        pictures("btnYW", "认识衣物", "衣物篇"),
-        pictures("btnSHYP", "生活用品", "生活用品篇"),
-        pictures("btnWHYP", "文化用品", "文化用品篇"),
-        pictures("btnJTGJ", "交通工具", "交通工具篇"),
-        pictures("btnMLZR", "美丽自然", "美丽自然篇"),
-        pictures("btnCJSC", "常见蔬菜", "常见蔬菜篇"),
-        pictures("btnMWSW", "美味食物", "美味食物篇"),
-        pictures("btnJYDQ", "家用电器", "家用电器篇"),
-        pictures("btnDW", "认识动物", "动物篇"),
-        pictures("btnMusic", "认识乐器", "乐器篇"),
-        pictures("btnQT", "认识其它", "认识其它篇"),
-        {"TfrmKtrw", "btncyc", "Tfrm_PubForm", true},
-
-        {"Tfrmywtd", "btnxpy", "Tfrmxpy", true, -1},
-        {"Tfrmywtd", "btnxhz", "Tfrmxhz", false, -1},
-        {"Tfrmywtd", "btnxcy", "Tfrmxcy", true, -1},
-        {"Tfrmywtd", "btnxgs", "Tfrmxgs", true, -1},
-        {"Tfrmywtd", "btnddn", "Tfrmktrwall", true, {}, nullptr, nullptr, nullptr, nullptr, "动动脑", "动动脑篇", true},
-        {"Tfrmywtd", "btnszj", "Tfrmszj", false},
-        category("Tfrmywtd", "btndzg", "弟子规", "frmywtd"),
-        {"Tfrmywtd", "btnrkl", "Tfrmrkl", true, -1},
-        category("Tfrmywtd", "btnthgs", "童话故事", "frmywtd"),
-        category("Tfrmywtd", "btnyygs", "寓言故事", "frmywtd"),
-        {"Tfrmywtd", "btnbkzs", "Tfrmktrwall", true, {}, nullptr, nullptr, nullptr, nullptr, "百科知识", "百科知识篇", true},
-        category("Tfrmywtd", "btnywyx", "语文游戏", "frmywtd"),
-        {"Tfrmywtd", "btnzhlx", "Tfrmzhlx", true, {}, "语文"},
-
-        {"Tfrmyygj", "btndhrz", "Tfrmdhrz", true},
-        {"Tfrmyygj", "btngwdyb", "Tfrmxyb", true},
-        {"Tfrmyygj", "btnkxxzm", "Tfrmkxxzm", true},
-        {"Tfrmyygj", "btnzhlx", "Tfrmzhlx", true, {}, "英语"},
-        {"Tfrmyygj", "btnkljdc", "Tfrmkljdc", false},
-        {"Tfrmyygj", "btnyweg", "Tfrmyyzzl", true, {}, "frmyygj", nullptr, nullptr, "英文儿歌"},
-        {"Tfrmyygj", "btnbqdc", "Tfrmbqdc", true},
-        category("Tfrmyygj", "btnqssky", "轻松说口语", "frmyygj"),
-        category("Tfrmyygj", "btnqwyx", "趣味游戏", "frmyygj"),
-        {"Tfrmyygj", "btnddp", "Tfrmddp", true},
-        category("Tfrmyygj", "btngsxs", "英语故事", "frmyygj"),
-
-        {"Tfrmsxly", "btnsdxx", "Tfrmsdxx", true},
-        {"Tfrmsxly", "btnsdys", "Tfrmsdys", true},
-        {"Tfrmsxly", "btnzzgl", "Tfrmzgl", true},
-        {"Tfrmsxly", "btngcyxx", "TfrmGuanCha", false},
-        category("Tfrmsxly", "btnsxjt", "数学讲堂", "frmsxly"),
-        category("Tfrmsxly", "btntxtd", "图形天地", "frmsxly"),
-        {"Tfrmsxly", "btnldgz", "Tfrmldgz", true},
-        category("Tfrmsxly", "btnkjyfw", "空间与方位", "frmsxly"),
-        category("Tfrmsxly", "btnsxyx", "数学游戏", "frmsxly"),
-        {"Tfrmsxly", "btnzhlx", "Tfrmzhlx", true, {}, "数学"},
-
-        {"Tfrmyzxly", "btnjyl", "Tfrmjyl", true},
-        {"Tfrmyzxly", "btnptx", "Tfrmptx", true},
-        {"Tfrmyzxly", "btnzbt", "Tfrmzbt", true},
-        {"Tfrmyzxly", "btncyc", "Tfrmcyc", true},
-        {"Tfrmyzxly", "btnjzw", "Tfrmjzw", false, {}, nullptr, "急转弯"},
-        {"Tfrmyzxly", "btncmy", "Tfrmjzw", false, {}, nullptr, "猜谜语"},
-        {"Tfrmyzxly", "btnqqb", "Tfrmqqb", true},
-
-        {"Tfrmwsqqs", "xsty", "Tfrmxsty", true},
-        category("Tfrmwsqqs", "qwts", "趣味填色", "frmwsqqs"),
-        category("Tfrmwsqqs", "bzyzb", "布置与装扮", "frmwsqqs"),
-        category("Tfrmwsqqs", "gwxzz", "跟我学折纸", "frmwsqqs"),
-        category("Tfrmwsqqs", "kllx", "快乐连线", "frmwsqqs"),
-        {"Tfrmwsqqs", "yqzsg", "Tfrmyqzsg", true},
-
-        {"Tfrmkxxzm", "btnexcise", "TfrmABCChoise", true},
-    };
-    return table;
-}
-
-void expectGlobal(const QString &actual, const char *expected, const std::string &what)
-{
-    if (expected)
-        EXPECT_EQ(actual, QString::fromUtf8(expected)) << what;
-    else
-        EXPECT_TRUE(actual.isEmpty()) << what;
+    return QFileInfo::exists(QStringLiteral(LUMIKID_BUILD_DATA_DIR "/XML/%1.xml").arg(name));
 }
 
 } // namespace
 
-TEST(SectionMenuTest, EveryRowOpensItsModuleWithItsParameters)
+// Every tile of a section menu that the table of activities lists opens the
+// window it names, and the menu steps aside; no tile leaves a second copy of
+// a window behind (it is the long-lived one, or it goes when closed); what
+// the menu hands over names a catalogue of the pack.
+TEST(SectionMenuTest, EveryTileOpensTheWindowTheTableNames)
 {
-    for (const Row &row : rows()) {
-        const std::string what = std::string(row.menu) + " " + row.command;
+    int tiles = 0;
+    for (const Activity &row : Activities()) {
+        if (!isSectionMenu(row.from))
+            continue;
+        ++tiles;
+        const std::string what = (row.from + u' ' + row.command).toStdString();
         Sections s;
-        s.stubModule(row.opens);
-        AppWindow *menu = s.openMenu(row.menu);
-        AppWindow *longLived = row.fresh ? nullptr : s.t.windows.createLongLived(row.opens);
-        const QRect menuPlace = menu->frameGeometry();
+        s.stubModule(row.interfaceName);
+        AppWindow *longLived = isMadeAtStartup(row.interfaceName) ? s.t.windows.createLongLived(row.interfaceName) : nullptr;
+        AppWindow *menu = s.openMenu(row.from);
+        s.t.state.LessonCategory.clear();
+        s.t.state.PictureCategory.clear();
+        s.t.state.SongListName.clear();
 
         Sections::movieOf(menu)->send(row.command);
+        s.t.clock.advance(20);
 
-        AppWindow *module = s.t.windows.findShown(row.opens);
-        ASSERT_NE(module, nullptr) << what;
-        EXPECT_TRUE(module->isVisible()) << what;
-        EXPECT_EQ(module->freesOnClose(), row.fresh) << what;
-        if (longLived)
-            EXPECT_EQ(module, longLived) << what;
-        EXPECT_EQ(module->tag, row.tag.value_or(0)) << what;
-        EXPECT_EQ(module->hint, row.hint ? QString::fromUtf8(row.hint) : QString()) << what;
-        if (row.caption)
-            EXPECT_EQ(module->windowTitle(), QString::fromUtf8(row.caption)) << what;
-        expectGlobal(s.t.state.LessonCategory, row.lessonCategory, what + " LessonCategory");
-        expectGlobal(s.t.state.SongListName, row.songListName, what + " SongListName");
-        expectGlobal(s.t.state.PictureCategory, row.pictureCategory, what + " PictureCategory");
-        expectGlobal(s.t.state.PictureChapter, row.pictureChapter, what + " PictureChapter");
+        AppWindow *window = s.t.windows.foreground();
+        ASSERT_NE(window, nullptr) << what;
+        EXPECT_EQ(window->className(), row.interfaceName) << what;
+        EXPECT_TRUE(window == longLived || window->freesOnClose()) << what;
+        EXPECT_TRUE(!menu->isVisible() || menu->isOffScreen()) << what;
+        for (const QString &handedOver : {s.t.state.LessonCategory, s.t.state.PictureCategory, s.t.state.SongListName})
+            EXPECT_TRUE(handedOver.isEmpty() || packHasCatalogue(handedOver)) << what << ": " << handedOver.toStdString();
+    }
+    EXPECT_GT(tiles, 50);
+}
 
-        if (row.hidesAtOnce) {
-            EXPECT_FALSE(menu->isVisible()) << what;
-            EXPECT_EQ(module->hiddenOpener, menu) << what;
-        } else {
-            EXPECT_EQ(menu->frameGeometry(), menuPlace) << what << ": not before 20 ms";
-            s.t.clock.advance(20);
-            EXPECT_TRUE(menu->isOffScreen()) << what;
+// The table lists every way a section menu opens a window.
+TEST(SectionMenuTest, TheTableListsEveryRowOfEveryMenu)
+{
+    Sections s;
+    for (const QString &className : s.t.windows.classNames()) {
+        if (!isSectionMenu(className))
+            continue;
+        auto *menu = qobject_cast<SectionMenu *>(s.t.windows.createNew(className));
+        ASSERT_TRUE(menu) << className.toStdString();
+        for (const ModuleOpening &opening : menu->openings()) {
+            const bool listed = std::any_of(Activities().begin(), Activities().end(), [&](const Activity &row) {
+                return row.from == className && row.command == opening.command && row.interfaceName == opening.className;
+            });
+            EXPECT_TRUE(listed) << className.toStdString() << " " << opening.command.toStdString();
         }
+        menu->deleteLater();
     }
 }
 

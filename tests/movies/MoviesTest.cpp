@@ -778,7 +778,7 @@ TEST_F(CharacterMovie, WritesItsStrokesInOrderThenStopsAndWritesAgainWhenPlayed)
 // Without stroke data the character shows whole, at once.
 TEST_F(CharacterMovie, WithoutStrokeDataTheCharacterShowsWhole)
 {
-    QFile source(QStringLiteral(LUMIKID_TEST_DIR "/../src/lessons/CharacterWriting.qml"));
+    QFile source(QStringLiteral(LUMIKID_TEST_DIR "/../src/chinese/CharacterWriting.qml"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     const QByteArray document = source.readAll().replace("CHARACTER_DATA", R"({"character":"火","strokes":[],"medians":[]})");
     const QString path = t.writeFile(QStringLiteral("Data/RES/xhz/9/1.dat"), document);

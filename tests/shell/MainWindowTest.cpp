@@ -1,12 +1,12 @@
-#include "app/AppState.h"
-#include "app/ScreenModes.h"
+#include "windows/AppState.h"
+#include "windows/ScreenModes.h"
 #include "shell/Startup.h"
-#include "shell/Tfrmsplash.h"
-#include "shell/TfrmMain.h"
+#include "shell/SplashWindow.h"
+#include "shell/MainMenuWindow.h"
 
 #include "SoundFixtures.h"
 #include "TestServices.h"
-#include "app/BackgroundMusic.h"
+#include "windows/BackgroundMusic.h"
 #include "media/SoundEngine.h"
 
 #include <QDir>
@@ -39,10 +39,10 @@ struct MainMenu {
             t.writeFile("Data/self/Set.ini", setIni);
         if (prepare)
             prepare(t);
-        t.windows.addMaker("TfrmMain", [](Services &s) { return new TfrmMain(s); });
+        t.windows.addMaker("TfrmMain", [](Services &s) { return new MainMenuWindow(s); });
         for (const char *name : {"Tfrmywtd", "Tfrmset", "Tfrmzhlx", "Tfrmyyzzl"})
             t.windows.addMaker(name, [this, name](Services &s) { return new StubWindow(s, name, log); });
-        main = static_cast<TfrmMain *>(t.windows.createLongLived("TfrmMain"));
+        main = static_cast<MainMenuWindow *>(t.windows.createLongLived("TfrmMain"));
         for (const char *name : {"Tfrmywtd", "Tfrmset"})
             t.windows.createLongLived(name);
         main->showWindow();
@@ -53,7 +53,7 @@ struct MainMenu {
 
     TestServices t;
     QStringList log;
-    TfrmMain *main = nullptr;
+    MainMenuWindow *main = nullptr;
 };
 
 } // namespace
@@ -63,7 +63,7 @@ TEST(MainWindowTest, WithoutSetIniStartsFullScreenWithAnEmptyProfile)
     MainMenu m;
     TestServices &t = m.t;
     FakeMovie *menu = m.menu();
-    TfrmMain *main = m.main;
+    MainMenuWindow *main = m.main;
     EXPECT_EQ(t.state.ScreenMode, FullScreenMode);
     EXPECT_EQ(t.state.FullScreenOn, 1);
     EXPECT_EQ(t.state.FlickerFree, 0);
@@ -89,7 +89,7 @@ TEST(MainWindowTest, ReadsTheProfileAndStartsWindowedAt768To480)
                "User_Picture=C:\\kids\\a.jpg\nbFullScreen=0\nbNormal=7\n");
     TestServices &t = m.t;
     FakeMovie *menu = m.menu();
-    TfrmMain *main = m.main;
+    MainMenuWindow *main = m.main;
     EXPECT_EQ(t.state.ScreenMode, WindowedMode);
     EXPECT_EQ(t.state.FlickerFree, 1);
     EXPECT_EQ(t.state.UserPicture, "C|/kids/a.jpg");
@@ -106,7 +106,7 @@ TEST(MainWindowTest, ScreenModeCommandsUseTheWideAspect)
 {
     MainMenu m;
     TestServices &t = m.t;
-    TfrmMain *main = m.main;
+    MainMenuWindow *main = m.main;
     m.menu()->send("btnNotFull");
     EXPECT_EQ(t.state.FullScreenOn, 0);
     EXPECT_EQ(t.state.ScreenMode, WindowedMode);
@@ -216,12 +216,12 @@ TEST(MainWindowTest, ExitHidesTheMainWindow)
 TEST(StartupTest, MakesTheWindowsThatExistInOrderWithTheirProgress)
 {
     TestServices t;
-    Tfrmsplash splash(t.services);
+    SplashWindow splash(t.services);
     QStringList made;
     QList<int> progressAtCreation;
     t.windows.addMaker("TfrmMain", [&](Services &s) -> AppWindow * {
         progressAtCreation << splash.progress();
-        return new TfrmMain(s);
+        return new MainMenuWindow(s);
     });
     for (const char *name : {"Tfrmset", "TfrmKtrw", "Tfrminfo", "Tfrmxhz"}) {
         t.windows.addMaker(name, [&, name](Services &s) -> AppWindow * {

@@ -1,6 +1,6 @@
-#include "app/AppWindow.h"
-#include "app/ModuleWindow.h"
-#include "app/Windows.h"
+#include "windows/AppWindow.h"
+#include "windows/ModuleWindow.h"
+#include "windows/Windows.h"
 
 #include "ProgramFixture.h"
 

@@ -1,8 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "WindowMakers.h"
-#include "app/ModuleWindow.h"
-#include "app/Windows.h"
+#include "windows/ModuleWindow.h"
+#include "windows/Windows.h"
 #include "catalogue/CatalogueText.h"
 #include "shell/Startup.h"
 

@@ -2,10 +2,10 @@
 
 #include "FakeMovie.h"
 #include "ScriptedRandom.h"
-#include "app/AppState.h"
+#include "windows/AppState.h"
 #include "settings/SettingsFile.h"
-#include "app/Windows.h"
-#include "app/Services.h"
+#include "windows/Windows.h"
+#include "windows/Services.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Dialogs.h"

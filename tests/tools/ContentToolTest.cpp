@@ -8,7 +8,7 @@
 #include "catalogue/CatalogueText.h"
 #include "catalogue/WordFileKey.h"
 #include "platform/DataFolder.h"
-#include "practice/MixedSubjects.h"
+#include "maths/MixedSubjects.h"
 
 #include <QDir>
 #include <QFile>

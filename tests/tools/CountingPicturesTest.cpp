@@ -1,6 +1,6 @@
 #include "Pictures.h"
 #include "Scenes.h"
-#include "practice/CountingPrompts.h"
+#include "maths/CountingPrompts.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

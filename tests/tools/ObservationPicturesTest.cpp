@@ -1,6 +1,6 @@
 #include "Pictures.h"
 #include "Scenes.h"
-#include "practice/ObservationQuestions.h"
+#include "maths/ObservationQuestions.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

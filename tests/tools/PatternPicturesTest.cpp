@@ -1,5 +1,5 @@
 #include "Pictures.h"
-#include "practice/PatternRows.h"
+#include "maths/PatternRows.h"
 
 #include <QSet>
 #include <QStringList>

@@ -6,7 +6,7 @@
 
 // The character movies of a book: one document per character of the book's
 // catalogue (Data/XML/学汉字<n>.xml), in order, as <folder>/<i+1>.dat, made
-// from the template src/lessons/CharacterWriting.qml with the character's
+// from the template src/chinese/CharacterWriting.qml with the character's
 // stroke outlines and middle lines (hanzi-writer-data, one
 // <character>.json a character) in place of its token CHARACTER_DATA.
 

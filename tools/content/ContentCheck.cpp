@@ -4,12 +4,13 @@
 #include "ContentError.h"
 #include "SourceLines.h"
 
+#include "Activity.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueItems.h"
 #include "catalogue/WordFileKey.h"
 #include "platform/DataFolder.h"
-#include "practice/MixedSubjects.h"
-#include "practice/ObservationQuestions.h"
+#include "maths/MixedSubjects.h"
+#include "maths/ObservationQuestions.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -419,39 +420,24 @@ void addWordCatalogue(const DataFolder &data, const QString &name, const QString
 
 QStringList TileLabels()
 {
-    return {
+    // The buttons that open a window say the captions of the table of activities.
+    QStringList labels;
+    for (const Activity &row : Activities()) {
+        if (!row.tile.isEmpty() && !labels.contains(row.tile))
+            labels << row.tile;
+    }
+    // The other buttons of the menus and boards.
+    labels << QStringList{
         // The round buttons of every menu.
         QStringLiteral("返回"), QStringLiteral("关闭"), QStringLiteral("音乐"), QStringLiteral("小窗"),
-        QStringLiteral("全屏"), QStringLiteral("设置"), QStringLiteral("网站"), QStringLiteral("再见"),
-        QStringLiteral("练一练"),
+        QStringLiteral("全屏"), QStringLiteral("网站"), QStringLiteral("再见"),
         // The lesson boards.
-        QStringLiteral("目录"), QStringLiteral("上一个"), QStringLiteral("下一个"), QStringLiteral("再听"),
+        QStringLiteral("上一个"), QStringLiteral("下一个"), QStringLiteral("再听"),
         QStringLiteral("跟我读"), QStringLiteral("停一停"),
         // The poem practice.
         QStringLiteral("上一题"), QStringLiteral("下一题"),
         // The song board.
         QStringLiteral("中文儿歌"), QStringLiteral("童谣"), QStringLiteral("听一首"), QStringLiteral("连着听"),
-        // The main menu.
-        QStringLiteral("看图认物"), QStringLiteral("语文天地"), QStringLiteral("数学乐园"), QStringLiteral("英语广角"),
-        QStringLiteral("益智训练营"), QStringLiteral("我是巧巧手"), QStringLiteral("知识大课堂"), QStringLiteral("唱儿歌"),
-        QStringLiteral("综合练习"),
-        // Pictures.
-        QStringLiteral("颜色形状"), QStringLiteral("人物"), QStringLiteral("衣物"), QStringLiteral("生活用品"),
-        QStringLiteral("文化用品"), QStringLiteral("交通工具"), QStringLiteral("美丽自然"), QStringLiteral("蔬菜"),
-        QStringLiteral("美食"), QStringLiteral("家用电器"), QStringLiteral("动物"), QStringLiteral("乐器"),
-        QStringLiteral("其它"), QStringLiteral("猜一猜"),
-        // Chinese.
-        QStringLiteral("学拼音"), QStringLiteral("学汉字"), QStringLiteral("学成语"), QStringLiteral("学古诗"),
-        QStringLiteral("动动脑"), QStringLiteral("三字经"), QStringLiteral("弟子规"), QStringLiteral("绕口令"),
-        QStringLiteral("童话故事"), QStringLiteral("寓言故事"), QStringLiteral("百科知识"), QStringLiteral("语文游戏"),
-        // English.
-        QStringLiteral("对号入座"), QStringLiteral("读音标"), QStringLiteral("学字母"), QStringLiteral("记单词"),
-        QStringLiteral("英文儿歌"), QStringLiteral("补全单词"), QStringLiteral("说口语"), QStringLiteral("趣味游戏"),
-        QStringLiteral("对对碰"), QStringLiteral("英语故事"),
-        // Mathematics.
-        QStringLiteral("数的学习"), QStringLiteral("数的运算"), QStringLiteral("找规律"), QStringLiteral("观察与想象"),
-        QStringLiteral("数学讲堂"), QStringLiteral("图形天地"), QStringLiteral("量的感知"), QStringLiteral("空间与方位"),
-        QStringLiteral("数学游戏"),
         // Number learning and the arithmetic drill.
         QStringLiteral("数一数"), QStringLiteral("听一听"), QStringLiteral("换一换"),
         QStringLiteral("10以内"), QStringLiteral("20以内"), QStringLiteral("50以内"), QStringLiteral("100以内"),
@@ -461,12 +447,6 @@ QStringList TileLabels()
         QStringLiteral("简单"), QStringLiteral("难一点"), QStringLiteral("1000以内"), QStringLiteral("图形找规律"),
         // Observation and quantity: reading each question aloud or not.
         QStringLiteral("读题"), QStringLiteral("不读"),
-        // Brain training.
-        QStringLiteral("记忆力"), QStringLiteral("拼图形"), QStringLiteral("找不同"), QStringLiteral("急转弯"),
-        QStringLiteral("猜谜语"), QStringLiteral("七巧板"),
-        // Handcraft.
-        QStringLiteral("小手涂鸦"), QStringLiteral("趣味填色"), QStringLiteral("布置与装扮"), QStringLiteral("跟我学折纸"),
-        QStringLiteral("快乐连线"), QStringLiteral("一起做手工"),
         // The games.
         QStringLiteral("重来"), QStringLiteral("说明"), QStringLiteral("开始"), QStringLiteral("上一题"),
         QStringLiteral("下一题"), QStringLiteral("看答案"), QStringLiteral("错词本"), QStringLiteral("再玩一次"),
@@ -487,6 +467,7 @@ QStringList TileLabels()
         // The phonetic-symbol chart.
         QStringLiteral("学音标"),
     };
+    return labels;
 }
 
 QStringList PhoneticSymbols()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "windows/GameWindow.h"
+
+// Tangram: seven pieces are dragged and turned into the outline of a
+// figure. The movie is the whole game; the window only hosts it.
+class TangramWindow : public GameWindow {
+    Q_OBJECT
+public:
+    static constexpr char InterfaceName[] = "Tfrmqqb";
+    explicit TangramWindow(Services &services);
+};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include <QString>
-
-struct Services;
-
-// The wrong-answer popup (Tfrminfo) with the right answer, shown modally:
-// returns when the child has closed it.
-void ShowWrongAnswer(Services &services, const QString &answer);

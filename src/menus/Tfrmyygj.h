@@ -1,9 +1,0 @@
-#pragma once
-
-#include "menus/SectionMenu.h"
-
-class Tfrmyygj : public SectionMenu {
-    Q_OBJECT
-public:
-    explicit Tfrmyygj(Services &services);
-};
