@@ -1,7 +1,8 @@
 # Sourced by every acceptance script: runs the real program in automation
 # mode on the virtual clock, with a Data folder of its own (the pack's
 # folders linked, an empty self/), so that no test writes into the build.
-# A batch of commands, each answer that is checked named by its step:
+# A batch of commands, where a step whose answer is checked has a name (a
+# name given twice, or checked and never given, fails the test):
 #   step COMMAND [NAME]          appends a command to the batch; NAME, new in
 #                                the batch, stands for its answer
 #   run_batch                    answers in $work/out
@@ -14,9 +15,6 @@
 #   batch_commands               the batch, one command a line, for a run of
 #                                a script's own
 #   fail WHAT
-# A name given twice, or checked and not given in the batch, fails the test.
-# Until every script names its steps, numbered: answer N, verdict N,
-# expect_line N PATTERN WHAT, run_lumikid < commands.
 # or, where the next command depends on what the program drew (a letter that
 # happens to fall, the card that was spoken), one command at a time:
 #   start_lumikid                the program in the background
@@ -99,19 +97,6 @@ answer_of() {
 verdict_of() {
   known_step "$1"
   awk -v n="${step_number[$1]}" 'NR == 1 && $0 == "ready" {next} /^ok$|^error/ {block++; if (block == n) print}' "$work/out"
-}
-
-answer() {
-  awk -v n="$1" 'NR == 1 && $0 == "ready" {next} /^ok$|^error/ {block++; next} block == n-1' "$work/out"
-}
-
-# The terminating line of the N-th answer: "ok" or "error: ...".
-verdict() {
-  awk -v n="$1" 'NR == 1 && $0 == "ready" {next} /^ok$|^error/ {block++; if (block == n) print}' "$work/out"
-}
-
-expect_line() {
-  answer "$1" | grep -qE -- "$2" || fail "$3 (answer $1 has no line like '$2')"
 }
 
 expect_answer() {
