@@ -4,98 +4,96 @@
 # uses the directory, and comes back to the menu it was opened from.
 source "$(dirname "$0")/lib.sh"
 
-commands=(
-  'command btnYWTD'              #  1 the Chinese menu
-  'advance 20'                   #  2
-  'command btndzg'               #  3 弟子规
-  'advance 20'                   #  4
-  windows                        #  5
-  movies                         #  6
-  vars                           #  7
-  sounds                         #  8
-  'command btnnext'              #  9
-  vars                           # 10
-  'command btnexit'              # 11
-  'advance 20'                   # 12
-  windows                        # 13
-  'command btnthgs'              # 14 童话故事 from the same menu
-  'advance 20'                   # 15
-  vars                           # 16
-  movies                         # 17
-  'command btnexit'              # 18
-  'advance 20'                   # 19
-  'command btnExit'              # 20 the Chinese menu closes
-  'advance 20'                   # 21
-  'command btnSXLY'              # 22 the maths menu
-  'advance 20'                   # 23
-  'command btnsxjt'              # 24 数学讲堂
-  'advance 20'                   # 25
-  windows                        # 26
-  vars                           # 27
-  'command btnnext'              # 28
-  'command btnnext'              # 29
-  'command btnnext'              # 30
-  'command btnnext'              # 31 already the last
-  boxes                          # 32
-  'command btnmulu'              # 33
-  movies                         # 34
-  'setvar iListIndex 1'          # 35
-  'command Listindex'            # 36
-  vars                           # 37
-  'command btnexit'              # 38
-  'advance 20'                   # 39
-  windows                        # 40
-  'command btnexit'              # 41 the maths menu closes
-  'advance 20'                   # 42
-  'command btnWSQQS'             # 43 the handcraft menu
-  'advance 20'                   # 44
-  'command gwxzz'                # 45 跟我学折纸
-  'advance 20'                   # 46
-  vars                           # 47
-  'command btnprev'              # 48 already the first
-  boxes                          # 49
-  'command btnexit'              # 50
-  'advance 20'                   # 51
-  windows                        # 52
-  'command btnexit'              # 53
-  'advance 20'                   # 54
-  'command btnYYGJ'              # 55 the English menu
-  'advance 20'                   # 56
-  'command btngsxs'              # 57 英语故事
-  'advance 20'                   # 58
-  vars                           # 59
-  sounds                         # 60
-  'command btnexit'              # 61
-  'advance 20'                   # 62
-  windows                        # 63
-  quit
-)
-printf '%s\n' "${commands[@]}" | run_lumikid
+step 'command btnYWTD'                                 # the Chinese menu
+step 'advance 20'
+step 'command btndzg'                                  # 弟子规
+step 'advance 20'
+step windows                   dzg_open
+step movies                    dzg_movies
+step vars                      dzg_first
+step sounds                    dzg_title_read
+step 'command btnnext'
+step vars                      dzg_second
+step 'command btnexit'
+step 'advance 20'
+step windows                   back_at_chinese_menu
+step 'command btnthgs'                                 # 童话故事 from the same menu
+step 'advance 20'
+step vars                      fairy_tales_first
+step movies                    fairy_tales_movie
+step 'command btnexit'
+step 'advance 20'
+step 'command btnExit'                                 # the Chinese menu closes
+step 'advance 20'
+step 'command btnSXLY'                                 # the maths menu
+step 'advance 20'
+step 'command btnsxjt'                                 # 数学讲堂
+step 'advance 20'
+step windows                   maths_lectures_open
+step vars                      maths_lectures_first
+step 'command btnnext'
+step 'command btnnext'
+step 'command btnnext'
+step 'command btnnext'                                 # already the last
+step boxes                     box_at_last
+step 'command btnmulu'
+step movies                    directory
+step 'setvar iListIndex 1'
+step 'command Listindex'
+step vars                      directory_choice
+step 'command btnexit'
+step 'advance 20'
+step windows                   back_at_maths_menu
+step 'command btnexit'                                 # the maths menu closes
+step 'advance 20'
+step 'command btnWSQQS'                                # the handcraft menu
+step 'advance 20'
+step 'command gwxzz'                                   # 跟我学折纸
+step 'advance 20'
+step vars                      folding_first
+step 'command btnprev'                                 # already the first
+step boxes                     box_at_first
+step 'command btnexit'
+step 'advance 20'
+step windows                   back_at_handcraft_menu
+step 'command btnexit'
+step 'advance 20'
+step 'command btnYYGJ'                                 # the English menu
+step 'advance 20'
+step 'command btngsxs'                                 # 英语故事
+step 'advance 20'
+step vars                      english_stories_first
+step sounds                    english_title_read
+step 'command btnexit'
+step 'advance 20'
+step windows                   back_at_english_menu
+step quit
+run_batch
 expect_no_errors
 
-expect_line 5 $'^Tfrmdzg\t弟子规\tvisible\t.*\tforeground$' "弟子规: the window takes the category's name"
-expect_line 5 $'^Tfrmywtd\t.*\toffscreen\t' "the Chinese menu slid away"
-expect_line 6 $'^Flashbg\tData/systxt/DHTY.txt\t' "the category board"
-expect_line 6 $'^FlashPlay_Main\tData/RES/dzg/1.dat\t' "the first lesson of 弟子规"
-expect_line 7 '^str_biaoti=总叙$' "its title"
-expect_line 7 '^str_type=dzg$' "the board is told the category"
-expect_line 8 $'^found\tData/Sound/lesson/dzg/1_0.mp3$' "the lesson reads its title"
-expect_line 10 '^str_biaoti=入则孝$' "btnnext"
-expect_line 13 $'^Tfrmywtd\t.*\tvisible\t.*\tforeground$' "btnexit: back to the Chinese menu"
-expect_line 16 '^str_biaoti=拔萝卜$' "童话故事 starts at its first lesson"
-expect_line 16 '^str_type=tonghua$' "童话故事's folder"
-expect_line 17 $'^FlashPlay_Main\tData/RES/tonghua/1.dat\t' "童话故事's movie, not the old one"
-expect_line 26 $'^Tfrmdzg\t数学讲堂\tvisible\t.*\tforeground$' "数学讲堂 from the maths menu"
-expect_line 27 '^str_type=sxjt$' "数学讲堂's folder"
-expect_line 32 $'^\\[ 数学讲堂 \\] 说明！\twarning\t已经是最后一个学习内容！\\\\r\\\\r您可以通过右上方的［目录］按钮进行浏览学习！$' "the last box"
-expect_line 34 $'strxml=file:///.*Data/XML/数学讲堂.xml' "the directory lists 数学讲堂"
-expect_line 37 '^str_biaoti=什么是加法$' "the directory's choice"
-expect_line 40 $'^Tfrmsxly\t.*\tvisible\t.*\tforeground$' "back to the maths menu"
-expect_line 47 '^str_type=gwxzz$' "跟我学折纸 from the handcraft menu"
-expect_line 47 '^str_biaoti=折小狗$' "its first lesson"
-expect_line 49 $'^\\[ 跟我学折纸 \\] 说明！\twarning\t已经是第一个学习内容！$' "the first box"
-expect_line 52 $'^Tfrmwsqqs\t.*\tvisible\t.*\tforeground$' "back to the handcraft menu"
-expect_line 59 '^str_type=estory$' "英语故事 from the English menu"
-expect_line 60 $'^found\tData/Sound/lesson/estory/1_0.mp3$' "the English story reads its title"
-expect_line 63 $'^Tfrmyygj\t.*\tvisible\t.*\tforeground$' "back to the English menu"
+expect_answer dzg_open $'^Tfrmdzg\t弟子规\tvisible\t.*\tforeground$' "弟子规: the window takes the category's name"
+expect_answer dzg_open $'^Tfrmywtd\t.*\toffscreen\t' "the Chinese menu slid away"
+expect_answer dzg_movies $'^Flashbg\tData/systxt/DHTY.txt\t' "the category board"
+expect_answer dzg_movies $'^FlashPlay_Main\tData/RES/dzg/1.dat\t' "the first lesson of 弟子规"
+expect_answer dzg_first '^str_biaoti=总叙$' "its title"
+expect_answer dzg_first '^str_type=dzg$' "the board is told the category"
+expect_answer dzg_title_read $'^found\tData/Sound/lesson/dzg/1_0.mp3$' "the lesson reads its title"
+expect_answer dzg_second '^str_biaoti=入则孝$' "btnnext"
+expect_answer back_at_chinese_menu $'^Tfrmywtd\t.*\tvisible\t.*\tforeground$' "btnexit: back to the Chinese menu"
+expect_answer fairy_tales_first '^str_biaoti=拔萝卜$' "童话故事 starts at its first lesson"
+expect_answer fairy_tales_first '^str_type=tonghua$' "童话故事's folder"
+expect_answer fairy_tales_movie $'^FlashPlay_Main\tData/RES/tonghua/1.dat\t' "童话故事's movie, not the old one"
+expect_answer maths_lectures_open $'^Tfrmdzg\t数学讲堂\tvisible\t.*\tforeground$' "数学讲堂 from the maths menu"
+expect_answer maths_lectures_first '^str_type=sxjt$' "数学讲堂's folder"
+expect_answer box_at_last $'^\\[ 数学讲堂 \\] 说明！\twarning\t已经是最后一个学习内容！\\\\r\\\\r您可以通过右上方的［目录］按钮进行浏览学习！$' "the last box"
+expect_answer directory $'strxml=file:///.*Data/XML/数学讲堂.xml' "the directory lists 数学讲堂"
+expect_answer directory_choice '^str_biaoti=什么是加法$' "the directory's choice"
+expect_answer back_at_maths_menu $'^Tfrmsxly\t.*\tvisible\t.*\tforeground$' "back to the maths menu"
+expect_answer folding_first '^str_type=gwxzz$' "跟我学折纸 from the handcraft menu"
+expect_answer folding_first '^str_biaoti=折小狗$' "its first lesson"
+expect_answer box_at_first $'^\\[ 跟我学折纸 \\] 说明！\twarning\t已经是第一个学习内容！$' "the first box"
+expect_answer back_at_handcraft_menu $'^Tfrmwsqqs\t.*\tvisible\t.*\tforeground$' "back to the handcraft menu"
+expect_answer english_stories_first '^str_type=estory$' "英语故事 from the English menu"
+expect_answer english_title_read $'^found\tData/Sound/lesson/estory/1_0.mp3$' "the English story reads its title"
+expect_answer back_at_english_menu $'^Tfrmyygj\t.*\tvisible\t.*\tforeground$' "back to the English menu"
 echo "1 passed, 0 failed"

@@ -8,154 +8,149 @@ source "$(dirname "$0")/lib.sh"
 
 words=$(grep -c '^EnglishName = ' "$(dirname "$0")/../../content/words/EngLish_Word_1.txt")
 
-commands=(
-  'command btnYYGJ'             #  1 the English menu
-  'advance 20'                  #  2
-  sounds                        #  3
-  'command btnkljdc'            #  4 memorizing
-  'advance 20'                  #  5
-  vars                          #  6 the first word
-  movies                        #  7
-  sounds                        #  8 the word at once
-  'advance 3500'                #  9
-  sounds                        # 10 its meaning 3.5 s later
-  'command btnprev'             # 11 already the first
-  boxes                         # 12
-  'command btnjuzi'             # 13 the sentence
-  sounds                        # 14
-  'command btnnext'             # 15
-  vars                          # 16
-  'command btnauto 1'           # 17 auto-play
-  'advance 7000'                # 18
-  vars                          # 19 the next word by itself
-  'advance 1000000'             # 20 to the last word
-  boxes                         # 21
-  vars                          # 22
-  'command btnnext'             # 23 past the last
-  boxes                         # 24
-  'command btnauto 0'           # 25
-  'command btnbcgg'             # 26 spelling
-  'advance 20'                  # 27
-  windows                       # 28
-  vars                          # 29
-  sounds                        # 30
-  'advance 10000'               # 31 nothing of memorizing speaks over it
-  sounds                        # 32
-  'command btnexit'             # 33 back to memorizing
-  windows                       # 34
-  'command btnkllx'             # 35 happy practice
-  'advance 20'                  # 36
-  windows                       # 37
-  vars                          # 38
-  sounds                        # 39 its word, nothing else
-  'advance 10000'               # 40
-  sounds                        # 41
-  'command btnChinese'          # 42
-  vars                          # 43
-  'command btnExit'             # 44 back to memorizing
-  windows                       # 45
-  'command btndcsj'             # 46 speed memorizing
-  widgets                       # 47
-  'advance 4000'                # 48 the first word 4 s later
-  widgets                       # 49
-  sounds                        # 50
-  'answer Cancel'               # 51
-  "advance $((words * 4000))"   # 52 to the end: its box
-  boxes                         # 53
-  widgets                       # 54 Cancel went back to the words
-  'command btnmulu'             # 55 the books
-  'command choicebook 2'        # 56
-  vars                          # 57
-  'command btnexit'             # 58 back to the English menu
-  windows                       # 59
-  'command btnbqdc'             # 60 word completion
-  'advance 20'                  # 61
-  windows                       # 62
-  vars                          # 63 the first question
-)
+step 'command btnYYGJ'                                   # the English menu
+step 'advance 20'
+step sounds
+step 'command btnkljdc'                                  # memorizing
+step 'advance 20'
+step vars                      first_word
+step movies                    word_movie
+step sounds                    word_said                 # the word at once
+step 'advance 3500'
+step sounds                    meaning_said              # its meaning 3.5 s later
+step 'command btnprev'                                   # already the first
+step boxes                     box_at_first
+step 'command btnjuzi'                                   # the sentence
+step sounds                    sentence_said
+step 'command btnnext'
+step vars                      second_word
+step 'command btnauto 1'                                 # auto-play
+step 'advance 7000'
+step vars                      third_word                # the next word by itself
+step 'advance 1000000'                                   # to the last word
+step boxes                     box_at_last
+step vars                      last_word
+step 'command btnnext'                                   # past the last
+step boxes                     box_past_last
+step 'command btnauto 0'
+step 'command btnbcgg'                                   # spelling
+step 'advance 20'
+step windows                   spelling_open
+step vars                      spelling_word
+step sounds
+step 'advance 10000'                                     # nothing of memorizing speaks over it
+step sounds                    spelling_quiet
+step 'command btnexit'                                   # back to memorizing
+step windows                   back_from_spelling
+step 'command btnkllx'                                   # happy practice
+step 'advance 20'
+step windows                   happy_practice_open
+step vars                      happy_question
+step sounds                    happy_word_said           # its word, nothing else
+step 'advance 10000'
+step sounds                    happy_practice_quiet
+step 'command btnChinese'
+step vars                      chinese_question
+step 'command btnExit'                                   # back to memorizing
+step windows                   back_from_happy_practice
+step 'command btndcsj'                                   # speed memorizing
+step widgets                   speed_notice
+step 'advance 4000'                                      # the first word 4 s later
+step widgets                   speed_first_word
+step sounds                    speed_word_said
+step 'answer Cancel'
+step "advance $((words * 4000))"                         # to the end: its box
+step boxes                     speed_end_box
+step widgets                   back_at_words             # Cancel went back to the words
+step 'command btnmulu'                                   # the books
+step 'command choicebook 2'
+step vars                      second_book
+step 'command btnexit'                                   # back to the English menu
+step windows                   back_at_english_menu
+step 'command btnbqdc'                                   # word completion
+step 'advance 20'
+step windows                   completion_open
+step vars                      question_1                # the first question
 for ((i = 1; i < words; i++)); do
-  commands+=('command btnright' 'advance 2000' vars)   # 64 ... the next questions
+  step 'command btnright'; step 'advance 2000'; step vars "question_$((i + 1))"   # the next questions
 done
-rounds=${#commands[@]}
-commands+=(
-  'answer OK'                   # the end box
-  'command btnright'
-  'advance 2000'
-  boxes
-  vars
-  'command btnexit'
-  windows
-  'command btngwdyb'            # the phonetic symbols
-  'advance 20'
-  'command btnddp'              # their matching pairs
-  'advance 20'
-  windows
-  vars
-  'command btnexit'
-  windows
-  'command btnexit'
-  'command btnExit'             # the main menu
-  'command btnYWTD'             # the Chinese menu
-  'advance 20'
-  'command btnxpy'              # the pinyin lessons
-  'advance 20'
-  'command btnddp'              # their matching pairs
-  'advance 20'
-  windows
-  vars
-  'command btnexit'
-  windows
-  quit
-)
-printf '%s\n' "${commands[@]}" | run_lumikid
+step 'answer OK'                                         # the end box
+step 'command btnright'
+step 'advance 2000'
+step boxes                     completion_end_box
+step vars                      completion_again
+step 'command btnexit'
+step windows                   back_from_completion
+step 'command btngwdyb'                                  # the phonetic symbols
+step 'advance 20'
+step 'command btnddp'                                    # their matching pairs
+step 'advance 20'
+step windows                   phonetic_pairs_open
+step vars                      phonetic_pairs
+step 'command btnexit'
+step windows                   back_at_phonetic_symbols
+step 'command btnexit'
+step 'command btnExit'                                   # the main menu
+step 'command btnYWTD'                                   # the Chinese menu
+step 'advance 20'
+step 'command btnxpy'                                    # the pinyin lessons
+step 'advance 20'
+step 'command btnddp'                                    # their matching pairs
+step 'advance 20'
+step windows                   pinyin_pairs_open
+step vars                      pinyin_pairs
+step 'command btnexit'
+step windows                   back_at_pinyin
+step quit
+run_batch
 expect_no_errors
 
-expect_line 6 '^txt_English=cat$' "the first word"
-expect_line 6 '^txt_Chinese=猫$' "its meaning"
-expect_line 6 '^txt_English_juzi=The cat says meow\.$' "its sentence"
-expect_line 6 "^str_cur=第1词，共${words}词$" "its place"
-expect_line 7 $'^FlashWord\tData/[Ss]ound/EngLish/cat.mp3\t' "its word movie"
-[[ $(answer 8) == $'found\tData/Sound/word/cat.mp3' ]] || fail "the word is said at once, alone"
-[[ $(answer 10) == $'found\tData/Sound/word/猫.mp3' ]] || fail "its meaning 3.5 s later"
-expect_line 12 '当前已经是第一个学习内容了！' "the first-word box"
-expect_line 14 $'^found\tData/systxt/sten.dat$' "the sentence is played from the sentence file"
-expect_line 16 '^txt_English=dog$' "the next word"
-expect_line 19 '^txt_English=pig$' "auto-play went on by itself"
-expect_line 21 '已经是当前列表中最后一个学习内容' "auto-play stops at the last word with its box"
-[[ $(answer 21 | grep -c .) == 1 ]] || fail "one last-word box"
-expect_line 22 "^str_cur=第${words}词，共${words}词$" "on the last word"
-expect_line 24 '已经是当前列表中最后一个学习内容' "next past the last word warns too"
-expect_line 28 $'^Tfrmbcgg\t.*\tforeground$' "spelling"
-expect_line 29 "^strkey=" "spelling has the word"
-[[ -z $(answer 32) ]] || fail "nothing speaks over spelling: $(answer 32)"
-expect_line 34 $'^Tfrmkljdc\t.*\tforeground$' "spelling returned to memorizing"
-expect_line 37 $'^Tfrmkllx\t.*\tforeground$' "happy practice"
-expect_line 38 '^strkey=[0-3]$' "the right answer's slot"
+expect_answer first_word '^txt_English=cat$' "the first word"
+expect_answer first_word '^txt_Chinese=猫$' "its meaning"
+expect_answer first_word '^txt_English_juzi=The cat says meow\.$' "its sentence"
+expect_answer first_word "^str_cur=第1词，共${words}词$" "its place"
+expect_answer word_movie $'^FlashWord\tData/[Ss]ound/EngLish/cat.mp3\t' "its word movie"
+[[ $(answer_of word_said) == $'found\tData/Sound/word/cat.mp3' ]] || fail "the word is said at once, alone"
+[[ $(answer_of meaning_said) == $'found\tData/Sound/word/猫.mp3' ]] || fail "its meaning 3.5 s later"
+expect_answer box_at_first '当前已经是第一个学习内容了！' "the first-word box"
+expect_answer sentence_said $'^found\tData/systxt/sten.dat$' "the sentence is played from the sentence file"
+expect_answer second_word '^txt_English=dog$' "the next word"
+expect_answer third_word '^txt_English=pig$' "auto-play went on by itself"
+expect_answer box_at_last '已经是当前列表中最后一个学习内容' "auto-play stops at the last word with its box"
+[[ $(answer_of box_at_last | grep -c .) == 1 ]] || fail "one last-word box"
+expect_answer last_word "^str_cur=第${words}词，共${words}词$" "on the last word"
+expect_answer box_past_last '已经是当前列表中最后一个学习内容' "next past the last word warns too"
+expect_answer spelling_open $'^Tfrmbcgg\t.*\tforeground$' "spelling"
+expect_answer spelling_word "^strkey=" "spelling has the word"
+[[ -z $(answer_of spelling_quiet) ]] || fail "nothing speaks over spelling: $(answer_of spelling_quiet)"
+expect_answer back_from_spelling $'^Tfrmkljdc\t.*\tforeground$' "spelling returned to memorizing"
+expect_answer happy_practice_open $'^Tfrmkllx\t.*\tforeground$' "happy practice"
+expect_answer happy_question '^strkey=[0-3]$' "the right answer's slot"
 # Memorizing said its word again as spelling closed; then the practice's word.
-asked=$(answer 38 | sed -n 's/^txthint=//p')
-[[ $(answer 39 | tail -1) == $'found\tData/Sound/word/'"$asked.mp3" ]] || fail "happy practice says its word: $(answer 39)"
-[[ -z $(answer 41) ]] || fail "nothing speaks over happy practice: $(answer 41)"
-expect_line 43 '^txthint=.*[^ -~]' "the Chinese direction asks a Chinese word"
-expect_line 45 $'^Tfrmkljdc\t.*\tforeground$' "happy practice returned to memorizing"
-expect_line 47 $'^lblword\t.*即将开始单词快速学习' "speed memorizing starts with its notice"
-expect_line 49 $'^lblword\tQLabel\tcat\t' "the first word 4 s later"
-[[ $(answer 50 | tail -1) == $'found\tData/Sound/word/cat.mp3' ]] || fail "and it is said"
-expect_line 53 $'^单词速记学习完毕！\tquestion\t' "the end of speed memorizing"
-expect_line 54 $'^pnldcsj\t.*\thidden\t' "Cancel went back to the words"
-expect_line 57 '^ichoise=2$' "book 2 chosen"
-expect_line 57 '^txt_English=bag$' "from its first word"
-expect_line 59 $'^Tfrmyygj\t.*\tforeground$' "back to the English menu"
-expect_line 62 $'^Tfrmbqdc\t.*\tforeground$' "word completion"
-expect_line 63 "^str_cur=1/${words}$" "its first question"
-asked=$(for ((n = 63; n <= rounds; n += 3)); do answer "$n" | sed -n 's/^allword=//p'; done)
+asked=$(answer_of happy_question | sed -n 's/^txthint=//p')
+[[ $(answer_of happy_word_said | tail -1) == $'found\tData/Sound/word/'"$asked.mp3" ]] || fail "happy practice says its word: $(answer_of happy_word_said)"
+[[ -z $(answer_of happy_practice_quiet) ]] || fail "nothing speaks over happy practice: $(answer_of happy_practice_quiet)"
+expect_answer chinese_question '^txthint=.*[^ -~]' "the Chinese direction asks a Chinese word"
+expect_answer back_from_happy_practice $'^Tfrmkljdc\t.*\tforeground$' "happy practice returned to memorizing"
+expect_answer speed_notice $'^lblword\t.*即将开始单词快速学习' "speed memorizing starts with its notice"
+expect_answer speed_first_word $'^lblword\tQLabel\tcat\t' "the first word 4 s later"
+[[ $(answer_of speed_word_said | tail -1) == $'found\tData/Sound/word/cat.mp3' ]] || fail "and it is said"
+expect_answer speed_end_box $'^单词速记学习完毕！\tquestion\t' "the end of speed memorizing"
+expect_answer back_at_words $'^pnldcsj\t.*\thidden\t' "Cancel went back to the words"
+expect_answer second_book '^ichoise=2$' "book 2 chosen"
+expect_answer second_book '^txt_English=bag$' "from its first word"
+expect_answer back_at_english_menu $'^Tfrmyygj\t.*\tforeground$' "back to the English menu"
+expect_answer completion_open $'^Tfrmbqdc\t.*\tforeground$' "word completion"
+expect_answer question_1 "^str_cur=1/${words}$" "its first question"
+asked=$(for ((i = 1; i <= words; i++)); do answer_of "question_$i" | sed -n 's/^allword=//p'; done)
 [[ $(sort <<<"$asked" | uniq | grep -c .) == "$words" ]] || fail "every word once: $(sort <<<"$asked" | uniq -d | head -3)"
-expect_line $((rounds + 4)) '你已经完成了本类型的练习了' "the end box"
-expect_line $((rounds + 5)) "^str_cur=1/${words}$" "OK starts the book again"
-expect_line $((rounds + 7)) $'^Tfrmyygj\t.*\tforeground$' "word completion returned to the English menu"
-expect_line $((rounds + 12)) $'^Tfrmpyddp\t音标对对碰\t.*\tforeground$' "the phonetic matching pairs"
-expect_line $((rounds + 13)) '^strxml=file:///.*Data/XML/ddpYinBiao.xml$' "with their list"
-expect_line $((rounds + 15)) $'^Tfrmxyb\t.*\tforeground$' "back to the phonetic symbols"
-expect_line $((rounds + 24)) $'^Tfrmpyddp\t拼音对对碰\t.*\tforeground$' "the pinyin matching pairs"
-expect_line $((rounds + 25)) '^strxml=file:///.*Data/XML/ddpPinYin.xml$' "with their list"
-expect_line $((rounds + 27)) $'^Tfrmxpy\t.*\tforeground$' "back to the pinyin lessons"
+expect_answer completion_end_box '你已经完成了本类型的练习了' "the end box"
+expect_answer completion_again "^str_cur=1/${words}$" "OK starts the book again"
+expect_answer back_from_completion $'^Tfrmyygj\t.*\tforeground$' "word completion returned to the English menu"
+expect_answer phonetic_pairs_open $'^Tfrmpyddp\t音标对对碰\t.*\tforeground$' "the phonetic matching pairs"
+expect_answer phonetic_pairs '^strxml=file:///.*Data/XML/ddpYinBiao.xml$' "with their list"
+expect_answer back_at_phonetic_symbols $'^Tfrmxyb\t.*\tforeground$' "back to the phonetic symbols"
+expect_answer pinyin_pairs_open $'^Tfrmpyddp\t拼音对对碰\t.*\tforeground$' "the pinyin matching pairs"
+expect_answer pinyin_pairs '^strxml=file:///.*Data/XML/ddpPinYin.xml$' "with their list"
+expect_answer back_at_pinyin $'^Tfrmxpy\t.*\tforeground$' "back to the pinyin lessons"
 echo "1 passed, 0 failed"

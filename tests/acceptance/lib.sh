@@ -1,9 +1,19 @@
 # Sourced by every acceptance script: runs the real program in automation
 # mode on the virtual clock, with a Data folder of its own (the pack's
 # folders linked, an empty self/), so that no test writes into the build.
-#   run_lumikid < commands       answers in $work/out
-#   answer N                     the N-th answer (one a command), without its ok line
-#   expect_line N PATTERN WHAT   the N-th answer has a line matching the grep pattern
+# A batch of commands, where a step whose answer is checked has a name (a
+# name given twice, or checked and never given, fails the test):
+#   step COMMAND [NAME]          appends a command to the batch; NAME, new in
+#                                the batch, stands for its answer
+#   run_batch                    answers in $work/out
+#   new_batch                    an empty batch, the last one's names gone
+#   answer_of NAME               the named answer, without its ok line
+#   verdict_of NAME              its last line: ok or error: ...
+#   expect_answer NAME PATTERN WHAT  the named answer has a line matching the
+#                                grep pattern
+#   expect_no_errors             no command was refused
+#   batch_commands               the batch, one command a line, for a run of
+#                                a script's own
 #   fail WHAT
 # or, where the next command depends on what the program drew (a letter that
 # happens to fall, the card that was spoken), one command at a time:
@@ -24,6 +34,7 @@ for entry in "$(dirname "$lumikid")"/Data/*; do
   [[ $(basename "$entry") == self ]] || ln -s "$(realpath "$entry")" "$work/Data/"
 done
 mkdir "$work/Data/self"
+: > "$work/out"
 
 fail() {
   echo "FAIL: $*"
@@ -37,17 +48,60 @@ run_lumikid() {
     fail "the program failed ($(tail -3 "$work/err"))"
 }
 
-answer() {
-  awk -v n="$1" 'NR == 1 && $0 == "ready" {next} /^ok$|^error/ {block++; next} block == n-1' "$work/out"
+batch=()
+declare -A step_number=()
+batch_run=0
+
+new_batch() {
+  batch=()
+  step_number=()
+  batch_run=0
 }
 
-# The terminating line of the N-th answer: "ok" or "error: ...".
-verdict() {
-  awk -v n="$1" 'NR == 1 && $0 == "ready" {next} /^ok$|^error/ {block++; if (block == n) print}' "$work/out"
+step() {
+  (( batch_run == 0 )) || fail "step '$1' after run_batch: begin with new_batch"
+  batch+=("$1")
+  (( $# > 1 )) || return 0
+  [[ $2 =~ ^[a-z][a-z0-9_]*$ ]] || fail "step '$1': '$2' is no step name"
+  [[ -z ${step_number[$2]-} ]] || fail "step '$1': $2 already names step ${step_number[$2]}"
+  step_number[$2]=${#batch[@]}
 }
 
-expect_line() {
-  answer "$1" | grep -qE -- "$2" || fail "$3 (answer $1 has no line like '$2')"
+batch_commands() {
+  printf '%s\n' "${batch[@]}"
+}
+
+run_batch() {
+  batch_run=1
+  batch_commands | run_lumikid
+}
+
+# A check of a name not given in this batch ends the whole test, also from
+# $(...) or a pipeline, where a plain exit would only end the subshell and a
+# negated check would pass.
+trap 'exit 1' USR1
+known_step() {
+  [[ -n ${step_number[$1]-} ]] && return 0
+  if (( BASHPID != $$ )); then
+    kill -USR1 $$
+    fail "no step of this batch is named $1" >&2
+  fi
+  fail "no step of this batch is named $1"
+}
+
+answer_of() {
+  known_step "$1"
+  awk -v n="${step_number[$1]}" 'NR == 1 && $0 == "ready" {next} /^ok$|^error/ {block++; next} block == n-1' "$work/out"
+}
+
+verdict_of() {
+  known_step "$1"
+  awk -v n="${step_number[$1]}" 'NR == 1 && $0 == "ready" {next} /^ok$|^error/ {block++; if (block == n) print}' "$work/out"
+}
+
+expect_answer() {
+  known_step "$1"
+  answer_of "$1" | grep -qE -- "$2" || fail "$3 (answer $1 has no line like '$2')"
 }
 
 expect_no_errors() {

@@ -5,62 +5,60 @@
 # the box, hearing the question again, and the way back to each opener.
 source "$(dirname "$0")/lib.sh"
 
-commands=(
-  'command btnzhlx'          #  1 from the main menu
-  'advance 20'               #  2
-  windows                    #  3
-  vars                       #  4 the first question of all categories
-  widgets                    #  5 the category box
-  sounds                     #  6
-  'command btn_wrong'        #  7
-  'advance 1'                #  8 the popup at once, then the next question
-  boxes                      #  9
-  vars                       # 10
-  'select cmblist 2'         # 11 the second category
-  vars                       # 12
-  'command speak'            # 13 hear it again
-  sounds                     # 14
-  'command btnexit'          # 15
-  'advance 20'               # 16
-  windows                    # 17 the main menu again
-  'command btnSXLY'          # 18 the maths menu
-  'advance 20'               # 19
-  'command btnzhlx'          # 20
-  'advance 20'               # 21
-  vars                       # 22
-  'command btnexit'          # 23
-  windows                    # 24 the maths menu again
-  'command btnexit'          # 25
-  'advance 20'               # 26
-  'command btnYWTD'          # 27 the Chinese menu
-  'advance 20'               # 28
-  'command btnzhlx'          # 29
-  'advance 20'               # 30
-  vars                       # 31
-  widgets                    # 32
-  'command btnexit'          # 33
-  windows                    # 34 the Chinese menu again
-  quit
-)
-printf '%s\n' "${commands[@]}" | run_lumikid
+step 'command btnzhlx'                                   # from the main menu
+step 'advance 20'
+step windows                   practice_open
+step vars                      first_question            # of all categories
+step widgets                   category_box
+step sounds                    question_read
+step 'command btn_wrong'
+step 'advance 1'                                         # the popup at once, then the next question
+step boxes                     letter_popup
+step vars                      next_question
+step 'select cmblist 2'                                  # the second category
+step vars                      second_category_question
+step 'command speak'                                     # hear it again
+step sounds                    heard_again
+step 'command btnexit'
+step 'advance 20'
+step windows                   back_at_main_menu
+step 'command btnSXLY'                                   # the maths menu
+step 'advance 20'
+step 'command btnzhlx'
+step 'advance 20'
+step vars                      maths_question
+step 'command btnexit'
+step windows                   back_at_maths_menu
+step 'command btnexit'
+step 'advance 20'
+step 'command btnYWTD'                                   # the Chinese menu
+step 'advance 20'
+step 'command btnzhlx'
+step 'advance 20'
+step vars                      chinese_question
+step widgets                   chinese_categories
+step 'command btnexit'
+step windows                   back_at_chinese_menu
+step quit
+run_batch
 expect_no_errors
 
-var() { answer "$1" | sed -n "s/^$2=//p"; }
-expect_line 3 $'^Tfrmzhlx\t综合练习\tvisible\t.*\tforeground$' "the main menu opens the mixed practice"
-[[ $(var 4 strtype) == 百科 ]] || fail "the main menu's subject is general knowledge"
-[[ -n $(var 4 Topic) && $(var 4 strkey) =~ ^[abcd]$ ]] || fail "a question with its key"
-expect_line 5 $'^cmblist\tQComboBox\t全部类别\tvisible' "the category box"
-expect_line 6 $'^found\tData/Sound/zhlx/' "the question read aloud"
-key=$(var 4 strkey)
-expect_line 9 "^答错啦！	none	${key^^}$" "the popup names the letter of the question answered"
-[[ $(var 10 txt_wrong) == 1 ]] || fail "the wrong answer counted"
-topic=$(var 12 Topic)
+var() { answer_of "$1" | sed -n "s/^$2=//p"; }
+expect_answer practice_open $'^Tfrmzhlx\t综合练习\tvisible\t.*\tforeground$' "the main menu opens the mixed practice"
+[[ $(var first_question strtype) == 百科 ]] || fail "the main menu's subject is general knowledge"
+[[ -n $(var first_question Topic) && $(var first_question strkey) =~ ^[abcd]$ ]] || fail "a question with its key"
+expect_answer category_box $'^cmblist\tQComboBox\t全部类别\tvisible' "the category box"
+expect_answer question_read $'^found\tData/Sound/zhlx/' "the question read aloud"
+key=$(var first_question strkey)
+expect_answer letter_popup "^答错啦！	none	${key^^}$" "the popup names the letter of the question answered"
+[[ $(var next_question txt_wrong) == 1 ]] || fail "the wrong answer counted"
+topic=$(var second_category_question Topic)
 grep -q "Topic = $topic" "$(dirname "$0")/../../content/catalogues/zhlx/百科2.txt" || fail "a question of the second category: $topic"
-expect_line 14 $'^found\tData/Sound/' "the question heard again"
-expect_line 17 $'^TfrmMain\t.*\tforeground$' "back to the main menu"
-[[ $(var 22 strtype) == 数学 ]] || fail "the maths menu's subject"
-expect_line 24 $'^Tfrmsxly\t.*\tforeground$' "back to the maths menu"
-[[ $(var 31 strtype) == 语文 ]] || fail "the Chinese menu's subject"
-expect_line 32 $'^cmblist\tQComboBox\t全部类别\tvisible' "the Chinese categories"
-expect_line 34 $'^Tfrmywtd\t.*\tforeground$' "back to the Chinese menu"
+expect_answer heard_again $'^found\tData/Sound/' "the question heard again"
+expect_answer back_at_main_menu $'^TfrmMain\t.*\tforeground$' "back to the main menu"
+[[ $(var maths_question strtype) == 数学 ]] || fail "the maths menu's subject"
+expect_answer back_at_maths_menu $'^Tfrmsxly\t.*\tforeground$' "back to the maths menu"
+[[ $(var chinese_question strtype) == 语文 ]] || fail "the Chinese menu's subject"
+expect_answer chinese_categories $'^cmblist\tQComboBox\t全部类别\tvisible' "the Chinese categories"
+expect_answer back_at_chinese_menu $'^Tfrmywtd\t.*\tforeground$' "back to the Chinese menu"
 echo "1 passed, 0 failed"

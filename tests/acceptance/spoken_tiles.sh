@@ -3,8 +3,14 @@
 # still does what it did: the tile in the middle of the main menu.
 source "$(dirname "$0")/lib.sh"
 
-printf '%s\n' sounds 'click Flashbg' sounds 'advance 20' windows quit | run_lumikid
+step sounds
+step 'click Flashbg'
+step sounds                    caption_said
+step 'advance 20'
+step windows                   section_open
+step quit
+run_batch
 expect_no_errors
-expect_line 3 $'^found\tData/Sound/tiles/益智训练营.mp3$' "the tile said its caption"
-expect_line 5 $'^Tfrmyzxly\t.*\tforeground$' "the tile opened its section"
+expect_answer caption_said $'^found\tData/Sound/tiles/益智训练营.mp3$' "the tile said its caption"
+expect_answer section_open $'^Tfrmyzxly\t.*\tforeground$' "the tile opened its section"
 echo "1 passed, 0 failed"
