@@ -8,6 +8,7 @@ step 'command btnYZXLY'                              # the brain-training menu
 step 'advance 20'
 step 'command btnjzw'                                # brain teasers
 step 'advance 20'
+step windows                   teasers_open
 step vars                      first_teaser
 step 'command btnprio'                               # already the first
 step boxes                     box_at_first
@@ -27,6 +28,7 @@ step 'command btnexit'
 step quit
 run_batch
 expect_no_errors
+expect_answer teasers_open $'^Tfrmjzw\t急转弯\tvisible\t.*\tforeground$' "the brain teasers open"
 expect_answer first_teaser '^timutype=急转弯$' "brain teasers: the caption reaches the movie"
 expect_answer first_teaser '^txttopic= 什么水永远用不完？ $' "brain teasers: the first question"
 expect_answer first_teaser '^lblkey=【 口水 】$' "brain teasers: its answer"
@@ -58,6 +60,7 @@ step 'command btnYZXLY'
 step 'advance 20'
 step 'command btncyc'
 step 'advance 20'
+step windows                   picture_riddles_open
 step vars                      first_picture_riddle
 step 'answer Cancel'
 for _ in $(seq 25); do step 'command btnright'; step 'advance 2200'; done
@@ -66,6 +69,7 @@ step windows                   picture_riddles_closed
 step quit
 run_batch
 expect_no_errors
+expect_answer picture_riddles_open $'^Tfrmcyc\t猜一猜\tvisible\t.*\tforeground$' "the picture riddles open"
 expect_answer first_picture_riddle '^Topic=.+' "a riddle is shown"
 expect_answer first_picture_riddle '^strkey=[1-4]$' "with its key"
 expect_answer first_picture_riddle '^stra=.*/DATA/picture/Cyc/.+\.png$' "and its pictures"
@@ -106,6 +110,7 @@ step 'command btnYZXLY'
 step 'advance 20'
 step 'command btnjyl'
 step 'advance 20'
+step windows                   memory_open
 step sounds                    memory_instructions
 step movies                    memory_movie
 step 'command btnbegin'
@@ -115,16 +120,19 @@ step 'command btnexit'
 step windows                   memory_closed
 step 'command btnqqb'
 step 'advance 20'
+step windows                   tangram_open
 step movies                    tangram_movie
 step 'command btnexit'
 step windows                   tangram_closed
 step quit
 run_batch
 expect_no_errors
+expect_answer memory_open $'^Tfrmjyl\t.*\tforeground$' "memory opens"
 expect_answer memory_instructions $'^found\tData/Sound/biaoti/jylcgsm.mp3$' "memory speaks its instructions"
 expect_answer memory_movie $'^Flashbg\tData/DLL/jyl.dll\t' "the memory movie"
 expect_answer level_cheered $'^found\tData/Sound/bguse/guoguan.mp3$' "a level passed is cheered"
 expect_answer memory_closed $'^Tfrmyzxly\t.*\tforeground$' "memory returns to the menu"
+expect_answer tangram_open $'^Tfrmqqb\t.*\tforeground$' "the tangram opens"
 expect_answer tangram_movie $'^Flashbg\tData/systxt/QQB.dat\t' "the tangram movie"
 expect_answer tangram_closed $'^Tfrmyzxly\t.*\tforeground$' "the tangram returns to the menu"
 
@@ -135,6 +143,7 @@ step 'command btnYYGJ'
 step 'advance 20'
 step 'command btndhrz'
 step 'advance 20'
+step windows                   seats_open
 step vars                      seats
 step 'command strListCuoCi cat'
 step 'command strListCuoCi dog'
@@ -152,12 +161,14 @@ step 'command btnExit'
 step windows                   seats_closed
 step 'command btnddp'
 step 'advance 20'
+step windows                   pairs_open
 step vars                      pairs
 step 'command btnexit'
 step windows                   pairs_closed
 step quit
 run_batch
 expect_no_errors
+expect_answer seats_open $'^Tfrmdhrz\t.*\tforeground$' "matching seats opens"
 expect_answer seats '^strpath=.*Data/sound/dhrz/$' "matching seats: its voices"
 expect_answer seats '^strxmlpath=.*Data/XML/$' "matching seats: its catalogues"
 expect_answer statistics_open $'^Tfrmcuoci\t错词情况统计\tvisible\t.*\tforeground$' "the statistics window shows"
@@ -165,6 +176,7 @@ expect_answer wrong_words $'^lvList\tQTreeWidget\t1,cat,3; 2,dog,1\tvisible\t' "
 expect_answer record_emptied $'^lvList\tQTreeWidget\t\tvisible\t' "ZeroListCuoCi empties the record"
 expect_answer record_emptied $'^lblEmpty\tQLabel\t.*\tvisible\t' "and says so"
 expect_answer seats_closed $'^Tfrmyygj\t.*\tforeground$' "matching seats returns to the English menu"
+expect_answer pairs_open $'^Tfrmddp\t.*\tforeground$' "matching pairs opens"
 expect_answer pairs '^strxml=file:///.*Data/XML/$' "matching pairs: its catalogues"
 expect_answer pairs_closed $'^Tfrmyygj\t.*\tforeground$' "matching pairs returns to the English menu"
 echo "1 passed, 0 failed"

@@ -53,6 +53,7 @@ expect_answer first_lesson $'^FlashPlay_Main\tData/RES/cy/1.dat\t.*\tvisible' "t
 expect_answer first_narration $'^found\tData/Sound/lesson/cy/1_0.mp3$' "the lesson reads its title"
 expect_answer box_at_first $'^学习提示！\twarning\t当前已经是第一个学习内容了！$' "the first-lesson box"
 expect_answer directory_open $'^Tfrmmulu\t.*\tforeground$' "the directory opens"
+expect_answer directory_open $'^Tfrmbg\t.*\tvisible\t' "over its dark backdrop"
 expect_answer last_idiom '^str_biaoti=【孔融让梨】$' "the directory's choice"
 expect_answer last_lesson $'^FlashPlay_Main\tData/RES/cy/30.dat\t' "the last lesson plays"
 expect_answer box_at_last $'^学习提示！\twarning\t已经是最后一个学习内容，你可以通过［目录］按钮进行内容之间的快速浏览与学习！$' "the last-lesson box"

@@ -69,4 +69,21 @@ expect_answer back_at_picture_menu $'^TfrmKtrw\t.*\tforeground$' "learning retur
 expect_answer encyclopaedia '^strbiaoti=百科知识$' "from the Chinese menu"
 expect_answer encyclopaedia_practice '^strbiaoti=\(百科知识篇\)$' "its practice shows its chapter"
 expect_answer back_at_chinese_menu $'^Tfrmywtd\t.*\tforeground$' "and it returns to the Chinese menu"
+
+# The guessing game of the picture menu: it opens, praises with one of its
+# sounds, and goes back to the menu.
+new_batch
+step 'command btnKTRW'
+step 'advance 20'
+step 'command btncyc'
+step 'advance 20'
+step windows                   guessing_open
+step 'command nextgame'
+step 'command BtnExit'
+step windows                   guessing_closed
+step quit
+run_batch
+expect_no_errors
+expect_answer guessing_open $'^Tfrm_PubForm\t猜一猜\tvisible\t.*\tforeground$' "the guessing game opens"
+expect_answer guessing_closed $'^TfrmKtrw\t.*\tforeground$' "and returns to the picture menu"
 echo "1 passed, 0 failed"
