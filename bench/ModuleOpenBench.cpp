@@ -38,7 +38,7 @@ QList<Opening> moduleOpenings(Windows &windows)
     QList<Opening> openings;
     QStringList seen;
     for (const Activity &row : Activities()) {
-        if (row.tile.isEmpty() || !isMenu(row.from) || isMenu(row.interfaceName) || seen.contains(row.interfaceName))
+        if (!isMenu(row.from) || isMenu(row.interfaceName) || seen.contains(row.interfaceName))
             continue;
         seen << row.interfaceName;
         openings.append({row.from, row.command, row.interfaceName});
