@@ -14,11 +14,13 @@ const QRect NumberBoxBounds(738, 20, 33, 24);
 } // namespace
 
 BrainTeasersWindow::BrainTeasersWindow(Services &services)
-    : GameWindow(services, {.className = BrainTeasersWindow::InterfaceName,
-                            .caption = BrainTeasersCaption,
-                            .designClient = {779, 345},
-                            .movie = QStringLiteral("Data\\DLL\\jzw.dll"),
-                            .returnTo = QStringLiteral("Tfrmyzxly")})
+    : ModuleWindow(services, {.className = BrainTeasersWindow::InterfaceName,
+                              .caption = BrainTeasersCaption,
+                              .designClient = {779, 345},
+                              .movie = QStringLiteral("Data\\DLL\\jzw.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyzxly"),
+                              .titleBar = true})
 {
     cmbnumber = new QComboBox(this);
     cmbnumber->setObjectName(QStringLiteral("cmbnumber"));
@@ -47,7 +49,6 @@ IntSetting BrainTeasersWindow::positionSetting() const
 
 void BrainTeasersWindow::FormShow()
 {
-    GameWindow::FormShow();
     fillNumbers();
     showSelected();
     Flashbg->SetVariable(QStringLiteral("timutype"), windowTitle());
@@ -116,8 +117,8 @@ void BrainTeasersWindow::tellEnd(const QString &text)
 
 void BrainTeasersWindow::FormClose(CloseAction &action)
 {
+    Q_UNUSED(action);
     if (!writeSetting(services.settings, positionSetting(), std::max(0, cmbnumber->currentIndex())))
         qCDebug(lcLumikid) << "the question number was not stored";
     cmbnumber->clear();
-    GameWindow::FormClose(action);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 #include "brain/TeaserTables.h"
 #include "settings/SettingsKeys.h"
 
@@ -10,7 +10,7 @@ class QComboBox;
 // one question at a time with its answer, stepped with the buttons or
 // chosen by number. The number shown last is remembered in Set.ini for the
 // next time. Long-lived: closing only hides it.
-class BrainTeasersWindow : public GameWindow {
+class BrainTeasersWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmjzw";

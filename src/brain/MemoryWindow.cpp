@@ -10,11 +10,14 @@ const QString Feedback = QStringLiteral("bguse");
 } // namespace
 
 MemoryWindow::MemoryWindow(Services &services)
-    : GameWindow(services, {.className = MemoryWindow::InterfaceName,
-                            .caption = QStringLiteral("记忆力"),
-                            .designClient = {1299, 647},
-                            .movie = QStringLiteral("Data\\DLL\\jyl.dll"),
-                            .returnTo = QStringLiteral("Tfrmyzxly")})
+    : ModuleWindow(services, {.className = MemoryWindow::InterfaceName,
+                              .caption = QStringLiteral("记忆力"),
+                              .designClient = {1299, 647},
+                              .movie = QStringLiteral("Data\\DLL\\jyl.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyzxly"),
+                              .stopsVoice = true,
+                              .titleBar = true})
 {
     addCommand(QStringLiteral("btnwrong"), [this](const QString &) {
         PlayVoice(this->services, QStringLiteral("think%1").arg(this->services.random.draw(7)), Feedback);
@@ -28,12 +31,10 @@ MemoryWindow::MemoryWindow(Services &services)
 
 void MemoryWindow::FormShow()
 {
-    GameWindow::FormShow();
     PlayVoice(services, Instructions, Titles);
 }
 
 void MemoryWindow::FormClose(CloseAction &action)
 {
-    StopVoice(services);
-    GameWindow::FormClose(action);
+    Q_UNUSED(action);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 
 // Memory: cards turn over two at a time and pairs stay open. The window
 // speaks the instructions when it opens and on request, cheers a finished
 // level and encourages after a miss; the movie plays the game.
-class MemoryWindow : public GameWindow {
+class MemoryWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmjyl";

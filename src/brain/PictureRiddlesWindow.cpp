@@ -1,5 +1,6 @@
 #include "brain/PictureRiddlesWindow.h"
 
+#include "windows/AnswerFeedback.h"
 #include "windows/AppState.h"
 #include "windows/BackgroundMusic.h"
 #include "windows/Voice.h"
@@ -17,11 +18,15 @@ const std::pair<const char *, const char *> Pictures[] = {
 } // namespace
 
 PictureRiddlesWindow::PictureRiddlesWindow(Services &services)
-    : GameWindow(services, {.className = PictureRiddlesWindow::InterfaceName,
-                            .caption = QStringLiteral("猜一猜"),
-                            .designClient = {970, 481},
-                            .movie = QStringLiteral("Data\\DLL\\cyc.dll"),
-                            .returnTo = QStringLiteral("Tfrmyzxly")}),
+    : ModuleWindow(services, {.className = PictureRiddlesWindow::InterfaceName,
+                              .caption = QStringLiteral("猜一猜"),
+                              .designClient = {970, 481},
+                              .movie = QStringLiteral("Data\\DLL\\cyc.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyzxly"),
+                              .pausesMusic = true,
+                              .stopsVoice = true,
+                              .titleBar = true}),
       tim_chuti(services.clock, 2200),
       practice_(services, {Topic, Key, BigPicture, QStringLiteral("PicA"), QStringLiteral("PicB"),
                            QStringLiteral("PicC"), QStringLiteral("PicD")})
@@ -46,9 +51,7 @@ PictureRiddlesWindow::PictureRiddlesWindow(Services &services)
 
 void PictureRiddlesWindow::FormShow()
 {
-    ModuleMusic::shown(services);
     practice_.load(QStringLiteral("Data\\XML\\cyc.xml"));
-    GameWindow::FormShow();
     showRiddle();
     Flashbg->setFocus();
 }
@@ -87,7 +90,7 @@ QString PictureRiddlesWindow::picturePath(const QString &name) const
 
 void PictureRiddlesWindow::answeredRight()
 {
-    PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), QStringLiteral("bguse"));
+    Praise(services);
     practice_.advance();
     tim_chuti.start();
 }
@@ -100,8 +103,6 @@ void PictureRiddlesWindow::speakRiddle()
 
 void PictureRiddlesWindow::FormClose(CloseAction &action)
 {
+    Q_UNUSED(action);
     tim_chuti.stop();
-    ModuleMusic::closed(services);
-    StopVoice(services);
-    GameWindow::FormClose(action);
 }

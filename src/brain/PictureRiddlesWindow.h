@@ -1,14 +1,14 @@
 #pragma once
 
 #include "windows/CataloguePractice.h"
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 #include "platform/Timer.h"
 
 // Picture riddles: a riddle is read aloud and shown with an optional big
 // picture; of four answer pictures the movie knows the right one. The
 // riddles come from Data\XML\cyc.xml in a fresh shuffled order at each
 // opening; after the last a box asks whether to play again.
-class PictureRiddlesWindow : public GameWindow {
+class PictureRiddlesWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmcyc";

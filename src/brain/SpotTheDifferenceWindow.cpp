@@ -6,11 +6,13 @@
 #include <QListWidget>
 
 SpotTheDifferenceWindow::SpotTheDifferenceWindow(Services &services)
-    : GameWindow(services, {.className = SpotTheDifferenceWindow::InterfaceName,
-                            .caption = QStringLiteral("找不同"),
-                            .designClient = {845, 324},
-                            .movie = QStringLiteral("Data\\DLL\\BAS3.dll"),
-                            .returnTo = QStringLiteral("Tfrmyzxly")})
+    : ModuleWindow(services, {.className = SpotTheDifferenceWindow::InterfaceName,
+                              .caption = QStringLiteral("找不同"),
+                              .designClient = {845, 324},
+                              .movie = QStringLiteral("Data\\DLL\\BAS3.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyzxly"),
+                              .titleBar = true})
 {
     lblistyuan = new QListWidget(this);
     lblistyuan->setObjectName(QStringLiteral("lblistyuan"));
@@ -26,7 +28,6 @@ SpotTheDifferenceWindow::SpotTheDifferenceWindow(Services &services)
 
 void SpotTheDifferenceWindow::FormShow()
 {
-    GameWindow::FormShow();
     shuffleScenes();
     showScene(0);
     PlayVoice(services, QStringLiteral("zbt"), QStringLiteral("biaoti"));

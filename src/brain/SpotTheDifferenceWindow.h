@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 
 class QListWidget;
 
@@ -8,7 +8,7 @@ class QListWidget;
 // movie, played in a shuffled order. When the child has found every
 // difference of a scene the movie says "btngood" and the next scene of the
 // order comes; after the last, the first again.
-class SpotTheDifferenceWindow : public GameWindow {
+class SpotTheDifferenceWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmzbt";

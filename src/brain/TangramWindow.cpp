@@ -1,10 +1,12 @@
 #include "brain/TangramWindow.h"
 
 TangramWindow::TangramWindow(Services &services)
-    : GameWindow(services, {.className = TangramWindow::InterfaceName,
-                            .caption = QStringLiteral("七巧板"),
-                            .designClient = {688, 316},
-                            .movie = QStringLiteral("Data\\systxt\\QQB.dat"),
-                            .returnTo = QStringLiteral("Tfrmyzxly")})
+    : ModuleWindow(services, {.className = TangramWindow::InterfaceName,
+                              .caption = QStringLiteral("七巧板"),
+                              .designClient = {688, 316},
+                              .movie = QStringLiteral("Data\\systxt\\QQB.dat"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyzxly"),
+                              .titleBar = true})
 {
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 
 // Tangram: seven pieces are dragged and turned into the outline of a
 // figure. The movie is the whole game; the window only hosts it.
-class TangramWindow : public GameWindow {
+class TangramWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmqqb";

@@ -16,7 +16,11 @@ const QString Root = QStringLiteral("_root");
 }
 
 CharacterPracticeWindow::CharacterPracticeWindow(Services &services)
-    : ModuleWindow(services, CharacterPracticeWindow::InterfaceName, QStringLiteral("汉字练习"), {854, 480}),
+    : ModuleWindow(services, {.className = CharacterPracticeWindow::InterfaceName,
+                              .caption = QStringLiteral("汉字练习"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\systxt\\xhz.res"),
+                              .returnTo = QStringLiteral("Tfrmxhz")}),
       Timer1(services.clock, 1500)
 {
     lbList = new QListWidget(this);
@@ -35,7 +39,6 @@ CharacterPracticeWindow::CharacterPracticeWindow(Services &services)
 // which group and mode.
 void CharacterPracticeWindow::FormCreate()
 {
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\xhz.res")));
     const auto *characters = qobject_cast<CharactersWindow *>(services.windows.find(QStringLiteral("Tfrmxhz")));
     setPractice(characters ? characters->book() : 1, 1, true);
     Flashbg->SetVariable(QStringLiteral("strsndpath"), soundFolder());
@@ -77,7 +80,6 @@ bool CharacterPracticeWindow::canAsk() const
 
 void CharacterPracticeWindow::FormShow()
 {
-    applyShowConventions();
     newQuestion();
     answers_ = rights_ = 0;
     Flashbg->SetVariable(QStringLiteral("txttotal"), QStringLiteral("0"));
@@ -151,6 +153,4 @@ void CharacterPracticeWindow::FormClose(CloseAction &action)
 {
     Timer1.stop();
     action = CloseAction::Free;
-    if (AppWindow *characters = services.windows.find(QStringLiteral("Tfrmxhz")))
-        characters->bringBack();
 }

@@ -29,7 +29,14 @@ QString CharacterBookPath(int n)
 }
 
 CharactersWindow::CharactersWindow(Services &services)
-    : ModuleWindow(services, CharactersWindow::InterfaceName, QStringLiteral("学汉字"), {854, 480})
+    : ModuleWindow(services, {.className = CharactersWindow::InterfaceName,
+                              .caption = QStringLiteral("学汉字"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\systxt\\CHZ.dat"),
+                              .loading = MovieLoading::WhenShown,
+                              .returnTo = QStringLiteral("Tfrmywtd"),
+                              .pausesMusic = true,
+                              .stopsVoice = true})
 {
     lbList = new QListWidget(this);
     lbList->setObjectName(QStringLiteral("lbList"));
@@ -68,10 +75,7 @@ void CharactersWindow::FormCreate()
 
 void CharactersWindow::FormShow()
 {
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\CHZ.dat")));
     FlashPlay_Main->PutBackgroundColor(-1);
-    applyShowConventions();
-    ModuleMusic::shown(services);
     try {
         readRememberedPlace();
         Flashbg->SetVariable(QStringLiteral("strsndpath"),
@@ -261,10 +265,6 @@ void CharactersWindow::FormClose(CloseAction &action)
     Q_UNUSED(action);
     writeSetting(services.settings, Setting::BookSelected, remembering_ ? book_ : 1);
     writeSetting(services.settings, Setting::RemChinese, remembering_ ? current_ : -1);
-    ModuleMusic::closed(services);
-    StopVoice(services);
-    returnToOpener(QStringLiteral("Tfrmywtd"));
-    const QString key = services.data.resolve(QStringLiteral("Data\\systxt\\key.swf"));
-    FlashPlay_Main->PutMovie(key);
-    Flashbg->PutMovie(key);
+    stopMovie(*FlashPlay_Main);
+    stopMovie(*Flashbg);
 }

@@ -8,17 +8,19 @@ namespace {
 LessonWindowSetup idioms()
 {
     return {
-        .className = IdiomsWindow::InterfaceName,
-        .caption = QStringLiteral("学成语"),
-        .designClient = {854, 480},
-        .backgroundMovie = QStringLiteral("Data\\DLL\\SYS6.dll"),
+        .window = {.className = IdiomsWindow::InterfaceName,
+                   .caption = QStringLiteral("学成语"),
+                   .designClient = {854, 480},
+                   .movie = QStringLiteral("Data\\DLL\\SYS6.dll"),
+                   .exitCommand = QStringLiteral("btnexit"),
+                   .returnTo = QStringLiteral("Tfrmywtd"),
+                   .pausesMusic = true},
         .lessonFolder = QStringLiteral("Data\\RES\\cy"),
         .itemBounds = {33, 78, 520, 390},
         .messages = {.title = QStringLiteral("学习提示！"),
                      .icon = MessageIcon::Warning,
                      .first = QStringLiteral("当前已经是第一个学习内容了！"),
                      .last = QStringLiteral("已经是最后一个学习内容，你可以通过［目录］按钮进行内容之间的快速浏览与学习！")},
-        .returnTo = QStringLiteral("Tfrmywtd"),
     };
 }
 
@@ -39,8 +41,8 @@ void IdiomsWindow::FormShow()
 
 void IdiomsWindow::FormClose(CloseAction &action)
 {
+    Q_UNUSED(action);
     followReading(false);
-    LessonWindow::FormClose(action);
 }
 
 void IdiomsWindow::followReading(bool on)

@@ -1,5 +1,6 @@
 #include "chinese/PoemPracticeWindow.h"
 
+#include "windows/AnswerFeedback.h"
 #include "windows/AppState.h"
 #include "windows/Voice.h"
 #include "windows/Windows.h"
@@ -13,7 +14,10 @@ const QStringList Fields = {"Topic", "strkey", "stra", "strb", "strc", "strd"};
 } // namespace
 
 PoemPracticeWindow::PoemPracticeWindow(Services &services)
-    : ModuleWindow(services, PoemPracticeWindow::InterfaceName, QStringLiteral("古诗练习"), {854, 480}),
+    : ModuleWindow(services, {.className = PoemPracticeWindow::InterfaceName,
+                              .caption = QStringLiteral("古诗练习"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\SYS8.dll")}),
       tim_chuti(services.clock, 1000), practice_(services, Fields)
 {
     practice_.setEndBox(QStringLiteral("小朋友，当前已经是最后一题啦~\r\r是否继续练习呢？\r\r"
@@ -32,14 +36,8 @@ PoemPracticeWindow::PoemPracticeWindow(Services &services)
     });
 }
 
-void PoemPracticeWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\SYS8.dll")));
-}
-
 void PoemPracticeWindow::FormShow()
 {
-    applyShowConventions();
     practice_.load(QStringLiteral("Data\\XML\\学古诗练习.xml"));
     showQuestion();
 }
@@ -48,6 +46,10 @@ void PoemPracticeWindow::FormClose(CloseAction &action)
 {
     tim_chuti.stop();
     action = CloseAction::Free;
+}
+
+void PoemPracticeWindow::returnToMenu()
+{
     AppWindow *poems = services.windows.findShown(QStringLiteral("Tfrmxgs"));
     if (poems) {
         poems->bringBack();
@@ -86,7 +88,7 @@ void PoemPracticeWindow::answeredRight()
 {
     if (tim_chuti.isEnabled())
         return;
-    PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), QStringLiteral("bguse"));
+    Praise(services);
     practice_.advance();
     tim_chuti.start();
 }

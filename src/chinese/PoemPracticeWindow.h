@@ -18,9 +18,9 @@ public:
     Timer tim_chuti;
 
 protected:
-    void FormCreate() override;
     void FormShow() override;
     void FormClose(CloseAction &action) override;
+    void returnToMenu() override;
 
 private:
     void showQuestion();

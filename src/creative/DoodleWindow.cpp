@@ -12,11 +12,14 @@ const QString Saved = QStringLiteral("str_saved");
 } // namespace
 
 DoodleWindow::DoodleWindow(Services &services)
-    : GameWindow(services, {.className = DoodleWindow::InterfaceName,
-                            .caption = QStringLiteral("小手涂鸦"),
-                            .designClient = {854, 480},
-                            .movie = QStringLiteral("Data\\DLL\\XSTY.dll"),
-                            .returnTo = QStringLiteral("Tfrmwsqqs")}),
+    : ModuleWindow(services, {.className = DoodleWindow::InterfaceName,
+                              .caption = QStringLiteral("小手涂鸦"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\XSTY.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmwsqqs"),
+                              .stopsVoice = true,
+                              .titleBar = true}),
       drawingsFolder(DefaultDrawingsFolder())
 {
     addCommand(QStringLiteral("btnsave"), [this](const QString &args) {
@@ -29,14 +32,12 @@ DoodleWindow::DoodleWindow(Services &services)
 
 void DoodleWindow::FormShow()
 {
-    GameWindow::FormShow();
     PlayVoice(services, Instructions, Titles);
 }
 
 void DoodleWindow::FormClose(CloseAction &action)
 {
-    StopVoice(services);
-    GameWindow::FormClose(action);
+    Q_UNUSED(action);
 }
 
 // Tells the movie how it went ("1" kept, "0" not) on frame 1, and says so

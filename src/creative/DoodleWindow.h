@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 
 #include <QImage>
 
@@ -11,7 +11,7 @@
 // the movie gives in "str_paper" ("x,y,width,height"); a PNG address as the
 // command's argument stands for it (the automation sends one). A drawing that cannot be kept is never dropped without a word: she
 // sees a box and the board stays open.
-class DoodleWindow : public GameWindow {
+class DoodleWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmxsty";

@@ -18,11 +18,14 @@ const QString Title = QStringLiteral("[ 一起做手工 ] 学习说明！");
 } // namespace
 
 HandcraftWindow::HandcraftWindow(Services &services)
-    : GameWindow(services, {.className = HandcraftWindow::InterfaceName,
-                            .caption = QStringLiteral("一起做手工"),
-                            .designClient = {854, 480},
-                            .movie = QStringLiteral("Data\\DLL\\HandAll.dll"),
-                            .returnTo = QStringLiteral("Tfrmwsqqs")}),
+    : ModuleWindow(services, {.className = HandcraftWindow::InterfaceName,
+                              .caption = QStringLiteral("一起做手工"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\HandAll.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmwsqqs"),
+                              .stopsVoice = true,
+                              .titleBar = true}),
       lbList(new QListWidget(this))
 {
     lbList->setObjectName(QStringLiteral("lbList"));
@@ -39,7 +42,6 @@ HandcraftWindow::HandcraftWindow(Services &services)
 
 void HandcraftWindow::FormCreate()
 {
-    GameWindow::FormCreate();
     try {
         XMLRead.load(services.data.resolve(Catalogue));
         lbList->addItems(CatalogueValues(XMLRead, QStringLiteral("list"), QStringLiteral("ChineseName"), NameForm::Plain));
@@ -54,14 +56,12 @@ void HandcraftWindow::FormCreate()
 
 void HandcraftWindow::FormShow()
 {
-    GameWindow::FormShow();
     ShowHandcraft();
 }
 
 void HandcraftWindow::FormClose(CloseAction &action)
 {
-    StopVoice(services);
-    GameWindow::FormClose(action);
+    Q_UNUSED(action);
 }
 
 void HandcraftWindow::ShowHandcraft()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/CatalogueDocument.h"
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 
 #include <QListWidget>
 #include <array>
@@ -9,7 +9,7 @@
 // Handcraft together: paper projects step by step, a picture and a short
 // sentence each, read aloud; the movie draws the step and a contents page
 // of all projects.
-class HandcraftWindow : public GameWindow {
+class HandcraftWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmyqzsg";

@@ -1,5 +1,6 @@
 #include "creative/JigsawWindow.h"
 
+#include "windows/AnswerFeedback.h"
 #include "windows/AppState.h"
 #include "windows/ScreenModes.h"
 #include "windows/Voice.h"
@@ -55,11 +56,14 @@ void showWhole(QLabel &image, const QImage &picture)
 } // namespace
 
 JigsawWindow::JigsawWindow(Services &services)
-    : GameWindow(services, {.className = JigsawWindow::InterfaceName,
-                            .caption = QStringLiteral("拼图形"),
-                            .designClient = {924, 566},
-                            .movie = QStringLiteral("Data\\DLL\\PTX.Dll"),
-                            .returnTo = QStringLiteral("Tfrmyzxly")}),
+    : ModuleWindow(services, {.className = JigsawWindow::InterfaceName,
+                              .caption = QStringLiteral("拼图形"),
+                              .designClient = {924, 566},
+                              .movie = QStringLiteral("Data\\DLL\\PTX.Dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyzxly"),
+                              .stopsVoice = true,
+                              .titleBar = true}),
       timcountdown(services.clock, 1000), timnext(services.clock, FinishedPause)
 {
     QPalette colours = palette();
@@ -112,7 +116,6 @@ void JigsawWindow::makeControls()
 
 void JigsawWindow::FormCreate()
 {
-    GameWindow::FormCreate();
     ApplyScreenMode(*this, services.state, services.screen);
     placeBoards();
 }
@@ -130,7 +133,6 @@ void JigsawWindow::placeBoards()
 
 void JigsawWindow::FormShow()
 {
-    GameWindow::FormShow();
     placeBoards();
     showOpening();
     PlayVoice(services, Instructions, QStringLiteral("biaoti"));
@@ -138,10 +140,9 @@ void JigsawWindow::FormShow()
 
 void JigsawWindow::FormClose(CloseAction &action)
 {
+    Q_UNUSED(action);
     stopClock();
     timnext.stop();
-    StopVoice(services);
-    GameWindow::FormClose(action);
 }
 
 // Two copies of a picture from 1 to 4 wait for the start button.
@@ -225,7 +226,7 @@ void JigsawWindow::NextPicture()
 
 void JigsawWindow::announceLevel(int level)
 {
-    PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), QStringLiteral("bguse"));
+    Praise(services);
     services.dialogs.message(this,
                              QStringLiteral("小朋友，你真聪明，本关中的各小关你已经顺利通过！\r\r\r"
                                             "点击[确定]按钮进入第【 %1 】关！")

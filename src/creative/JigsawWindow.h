@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creative/JigsawGrid.h"
-#include "windows/GameWindow.h"
+#include "windows/ModuleWindow.h"
 #include "platform/Timer.h"
 
 #include <QImage>
@@ -17,7 +17,7 @@ class JigsawPiece;
 // Twelve pictures make four levels with finer grids. The movie draws the
 // scene, the buttons, the level and the clock; the window cuts, drags and
 // keeps count.
-class JigsawWindow : public GameWindow {
+class JigsawWindow : public ModuleWindow {
     Q_OBJECT
 public:
     static constexpr char InterfaceName[] = "Tfrmptx";

@@ -32,11 +32,17 @@ QString trueOrFalse(bool on)
 } // namespace
 
 ProfileCardWindow::ProfileCardWindow(Services &services)
-    : ModuleWindow(services, ProfileCardWindow::InterfaceName, QStringLiteral("大头贴"), {854, 480})
+    : ModuleWindow(services, {.className = ProfileCardWindow::InterfaceName,
+                              .caption = QStringLiteral("大头贴"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\systxt\\DTT.res"),
+                              .loading = MovieLoading::WhenShown,
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("TfrmMain"),
+                              .stopsVoice = true})
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    addCommand(QStringLiteral("btnexit"), [this](const QString &) { closeWindow(); });
     addCommand(QStringLiteral("myself"), [this](const QString &picture) { chosen_ = picture; });
     for (int n = 1; n <= 3; ++n)
         addCommand(QStringLiteral("btnself%1").arg(n), [this, n](const QString &) { pickOwnPicture(n); });
@@ -48,20 +54,12 @@ ProfileCardWindow::ProfileCardWindow(Services &services)
 
 void ProfileCardWindow::FormShow()
 {
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\DTT.res")));
     sendProfile();
     chosen_.clear();
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
-    applyShowConventions();
     PlayVoice(services, Instructions, QStringLiteral("biaoti"));
 }
 
-void ProfileCardWindow::FormClose(CloseAction &action)
-{
-    Q_UNUSED(action);
-    StopVoice(services);
-    returnToOpener(QStringLiteral("TfrmMain"));
-}
 
 void ProfileCardWindow::sendProfile()
 {

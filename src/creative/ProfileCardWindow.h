@@ -17,7 +17,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose(CloseAction &action) override;
 
 private:
     void sendProfile();

@@ -18,7 +18,12 @@ const QStringList Slots = {QStringLiteral("btna"), QStringLiteral("btnb"), QStri
 constexpr int QuestionFrame = 36;
 } // namespace
 
-HappyPracticeWindow::HappyPracticeWindow(Services &services) : ModuleWindow(services, HappyPracticeWindow::InterfaceName, QStringLiteral("快乐练习"), {854, 480})
+HappyPracticeWindow::HappyPracticeWindow(Services &services)
+    : ModuleWindow(services, {.className = HappyPracticeWindow::InterfaceName,
+                              .caption = QStringLiteral("快乐练习"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\KLLX.dll"),
+                              .exitCommand = QStringLiteral("btnExit")})
 {
     setCommands({
         {"btn", [this](const QString &) { askAgain(direction_); }},
@@ -27,18 +32,11 @@ HappyPracticeWindow::HappyPracticeWindow(Services &services) : ModuleWindow(serv
         {"btnshowhint", [this](const QString &) { showHint(true); }},
         {"btnhidehint", [this](const QString &) { showHint(false); }},
         {"btnword", [this](const QString &) { PlayVoice(this->services, word_, QStringLiteral("word")); }},
-        {"btnExit", [this](const QString &) { closeWindow(); }},
     });
-}
-
-void HappyPracticeWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\KLLX.dll")));
 }
 
 void HappyPracticeWindow::FormShow()
 {
-    applyShowConventions();
     load();
     hintOn_ = true;
     direction_ = Direction::English;
@@ -49,9 +47,9 @@ void HappyPracticeWindow::FormShow()
     Flashbg->setFocus();
 }
 
-void HappyPracticeWindow::FormClose(CloseAction &action)
+// The word the practice came from plays again.
+void HappyPracticeWindow::returnToMenu()
 {
-    Q_UNUSED(action);
     if (auto *words = qobject_cast<WordMemorizingWindow *>(services.windows.find(QStringLiteral("Tfrmkljdc")))) {
         words->bringBack();
         words->lbListClick();

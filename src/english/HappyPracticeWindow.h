@@ -26,9 +26,8 @@ public:
     QStringList lbListEnglish;
 
 protected:
-    void FormCreate() override;
     void FormShow() override;
-    void FormClose(CloseAction &action) override;
+    void returnToMenu() override;
 
 private:
     void load();

@@ -3,11 +3,13 @@
 #include "windows/AppState.h"
 
 MatchingPairsWindow::MatchingPairsWindow(Services &services)
-    : GameWindow(services, {.className = MatchingPairsWindow::InterfaceName,
-                            .caption = QStringLiteral("对对碰"),
-                            .designClient = {922, 452},
-                            .movie = QStringLiteral("Data\\systxt\\DDP.txt"),
-                            .returnTo = QStringLiteral("Tfrmyygj")})
+    : ModuleWindow(services, {.className = MatchingPairsWindow::InterfaceName,
+                              .caption = QStringLiteral("对对碰"),
+                              .designClient = {922, 452},
+                              .movie = QStringLiteral("Data\\systxt\\DDP.txt"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyygj"),
+                              .titleBar = true})
 {
 }
 
@@ -16,5 +18,4 @@ void MatchingPairsWindow::FormShow()
     Flashbg->SetVariable(QStringLiteral("strxml"),
                          QStringLiteral("file:///") + services.state.MovieAppPath + QStringLiteral("Data/XML/"));
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
-    GameWindow::FormShow();
 }

@@ -7,12 +7,15 @@
 #include "platform/DataFolder.h"
 
 MatchingSeatsWindow::MatchingSeatsWindow(Services &services)
-    : GameWindow(services, {.className = MatchingSeatsWindow::InterfaceName,
-                            .caption = QStringLiteral("对号入座"),
-                            .designClient = {768, 480},
-                            .movie = QStringLiteral("Data\\DLL\\DHRZ.dll"),
-                            .returnTo = QStringLiteral("Tfrmyygj"),
-                            .loadMovieWhenShown = true})
+    : ModuleWindow(services, {.className = MatchingSeatsWindow::InterfaceName,
+                              .caption = QStringLiteral("对号入座"),
+                              .designClient = {768, 480},
+                              .movie = QStringLiteral("Data\\DLL\\DHRZ.dll"),
+                              .loading = MovieLoading::WhenShown,
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyygj"),
+                              .pausesMusic = true,
+                              .titleBar = true})
 {
     addCommand(QStringLiteral("btnExit"), [this](const QString &) { closeWindow(); });
     addCommand(QStringLiteral("ZeroListCuoCi"), [this](const QString &) { this->services.state.WrongWords.clear(); });
@@ -24,13 +27,10 @@ void MatchingSeatsWindow::FormShow()
 {
     // The record belongs to this game: it starts empty each time.
     services.state.WrongWords.clear();
-    loadMovie();
-    ApplyScreenMode(*this, services.state, services.screen);
     Flashbg->SetVariable(QStringLiteral("strbq"), QStringLiteral("  "));
     Flashbg->SetVariable(QStringLiteral("strpath"), services.state.MovieAppPath + QStringLiteral("Data/sound/dhrz/"));
     Flashbg->SetVariable(QStringLiteral("strxmlpath"), services.state.MovieAppPath + QStringLiteral("Data/XML/"));
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
-    ModuleMusic::shown(services);
     Flashbg->setFocus();
 }
 
@@ -42,11 +42,10 @@ void MatchingSeatsWindow::showWrongWords()
 
 void MatchingSeatsWindow::FormClose(CloseAction &action)
 {
+    Q_UNUSED(action);
     // The statistics of a game that is over would only mislead.
     if (AppWindow *statistics = services.windows.find(QStringLiteral("Tfrmcuoci")); statistics && statistics->isVisible())
         statistics->closeWindow();
     services.state.WrongWords.clear();
-    GameWindow::FormClose(action);
-    ModuleMusic::closed(services);
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\key.swf")));
+    stopMovie(*Flashbg);
 }

@@ -6,10 +6,14 @@
 #include "platform/DataFolder.h"
 #include "english/WordMemorizingWindow.h"
 
-SpellingWindow::SpellingWindow(Services &services) : ModuleWindow(services, SpellingWindow::InterfaceName, QStringLiteral("本词巩固"), {854, 480})
+SpellingWindow::SpellingWindow(Services &services)
+    : ModuleWindow(services, {.className = SpellingWindow::InterfaceName,
+                              .caption = QStringLiteral("本词巩固"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\bcgg.Dll"),
+                              .exitCommand = QStringLiteral("btnexit")})
 {
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btnword", [this](const QString &) { speak(memorizing() ? memorizing()->currentWord() : QString()); }},
         {"btnchinese", [this](const QString &) { speak(memorizing() ? memorizing()->chineseMeaning() : QString()); }},
     });
@@ -20,14 +24,8 @@ WordMemorizingWindow *SpellingWindow::memorizing() const
     return qobject_cast<WordMemorizingWindow *>(services.windows.find(QStringLiteral("Tfrmkljdc")));
 }
 
-void SpellingWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\bcgg.Dll")));
-}
-
 void SpellingWindow::FormShow()
 {
-    applyShowConventions();
     WordMemorizingWindow *words = memorizing();
     Flashbg->SetVariable(QStringLiteral("strkey"), words ? words->currentWord() : QString());
     Flashbg->SetVariable(QStringLiteral("strchinese"), words ? words->chineseMeaning() : QString());
@@ -36,9 +34,9 @@ void SpellingWindow::FormShow()
     Flashbg->Play();
 }
 
-void SpellingWindow::FormClose(CloseAction &action)
+// The word the spelling came from plays again.
+void SpellingWindow::returnToMenu()
 {
-    Q_UNUSED(action);
     if (WordMemorizingWindow *words = memorizing()) {
         words->bringBack();
         words->lbListClick();

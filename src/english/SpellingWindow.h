@@ -14,9 +14,8 @@ public:
     explicit SpellingWindow(Services &services);
 
 protected:
-    void FormCreate() override;
     void FormShow() override;
-    void FormClose(CloseAction &action) override;
+    void returnToMenu() override;
 
 private:
     WordMemorizingWindow *memorizing() const;

@@ -35,7 +35,13 @@ std::unique_ptr<CataloguePractice> practiceOfBook(Services &services, int entry)
 } // namespace
 
 WordCompletionWindow::WordCompletionWindow(Services &services)
-    : ModuleWindow(services, WordCompletionWindow::InterfaceName, QStringLiteral("补全单词"), {854, 480}),
+    : ModuleWindow(services, {.className = WordCompletionWindow::InterfaceName,
+                              .caption = QStringLiteral("补全单词"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\BUQuan.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyygj"),
+                              .pausesMusic = true}),
       Timer1(services.clock, 2000), practice_(std::make_unique<CataloguePractice>(services, QStringList()))
 {
     cmblist = new QComboBox(this);
@@ -51,7 +57,6 @@ WordCompletionWindow::WordCompletionWindow(Services &services)
     };
     setCommands({
         {"btnright", [this](const QString &) { answeredRight(); }},
-        {"btnexit", [this](const QString &) { closeWindow(); }},
     });
 }
 
@@ -59,7 +64,6 @@ WordCompletionWindow::~WordCompletionWindow() = default;
 
 void WordCompletionWindow::FormCreate()
 {
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\BUQuan.dll")));
     Flashbg->SetVariable(QStringLiteral("str_read"), QStringLiteral("英文"));
     applyShowConventions();
     placeBookList();
@@ -77,7 +81,6 @@ void WordCompletionWindow::FormShow()
     cmblist->setCurrentIndex(0);
     book_ = 0;
     practice_ = practiceOfBook(services, book_);
-    ModuleMusic::shown(services);
     Flashbg->setFocus();
     AskCompletion();
 }
@@ -86,8 +89,6 @@ void WordCompletionWindow::FormClose(CloseAction &action)
 {
     Q_UNUSED(action);
     Timer1.stop();
-    returnToOpener(QStringLiteral("Tfrmyygj"));
-    ModuleMusic::closed(services);
 }
 
 void WordCompletionWindow::AskCompletion()

@@ -24,7 +24,6 @@ namespace {
 
 const QString Caption = QStringLiteral("快乐记单词");
 const QString Root = QStringLiteral("_root");
-const QString EmptyMovie = QStringLiteral("Data\\systxt\\key.swf");
 const QString LastWord = QStringLiteral("已经是当前列表中最后一个学习内容，可以选择其它内容进行学习！");
 const QRect WordMovieBounds(36, 155, 315, 227);
 // The list slides in this close to the window's left edge.
@@ -47,7 +46,14 @@ QStringList readBook(Services &services, CatalogueDocument &document, int number
 } // namespace
 
 WordMemorizingWindow::WordMemorizingWindow(Services &services)
-    : ModuleWindow(services, WordMemorizingWindow::InterfaceName, Caption, {854, 480}), Timer4(services.clock, MeaningDelayMs),
+    : ModuleWindow(services, {.className = WordMemorizingWindow::InterfaceName,
+                              .caption = Caption,
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\SYS3.Dll"),
+                              .loading = MovieLoading::WhenShown,
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmyygj"),
+                              .pausesMusic = true}), Timer4(services.clock, MeaningDelayMs),
       sentence_(services.sound, services.clock)
 {
     lbList = new LessonList(this, 177, 64, 16);
@@ -58,7 +64,6 @@ WordMemorizingWindow::WordMemorizingWindow(Services &services)
     Timer4.onTick = [this] { Timer4Timer(); };
     tim_form.onTick = [this] { slideAway(); };
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btnprev", [this](const QString &) { step(-1); }},
         {"btnnext", [this](const QString &) { step(+1); }},
         {"btnauto", [this](const QString &args) { setAutoPlay(args); }},
@@ -91,9 +96,6 @@ void WordMemorizingWindow::FormCreate()
 
 void WordMemorizingWindow::FormShow()
 {
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\SYS3.Dll")));
-    applyShowConventions();
-    ModuleMusic::shown(services);
     autoPlay_ = false;
     pnldcsj->layOut();
     Flashbg->SetVariable(QStringLiteral("strsndpath"),
@@ -110,13 +112,11 @@ void WordMemorizingWindow::FormClose(CloseAction &action)
         action = CloseAction::None;
         return;
     }
-    ModuleMusic::closed(services);
     autoPlay_ = false;
     Timer4.stop();
     sentence_.stop();
-    Flashbg->PutMovie(services.data.resolve(EmptyMovie));
-    FlashWord->PutMovie(services.data.resolve(EmptyMovie));
-    returnToOpener(QStringLiteral("Tfrmyygj"));
+    stopMovie(*Flashbg);
+    stopMovie(*FlashWord);
 }
 
 int WordMemorizingWindow::wordCount() const
@@ -146,7 +146,7 @@ void WordMemorizingWindow::loadBook(int number)
         selectAndShow(0);
         return;
     }
-    FlashWord->PutMovie(services.data.resolve(EmptyMovie));
+    stopMovie(*FlashWord);
     WordBooks::tellEmpty(services, this, QStringLiteral("[ 快乐记单词 ] 说明！"));
 }
 
@@ -294,7 +294,7 @@ void WordMemorizingWindow::enterSpeedMode()
 {
     if (wordCount() == 0)
         return;
-    FlashWord->PutMovie(services.data.resolve(EmptyMovie));
+    stopMovie(*FlashWord);
     autoPlay_ = false;
     Timer4.stop();
     sentence_.stop();
@@ -328,6 +328,6 @@ void WordMemorizingWindow::slideAway()
 {
     tim_form.stop();
     moveOffScreen(*this);
-    FlashWord->PutMovie(services.data.resolve(EmptyMovie));
+    stopMovie(*FlashWord);
     sentence_.stop();
 }

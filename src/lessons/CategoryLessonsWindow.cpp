@@ -1,7 +1,6 @@
 #include "lessons/CategoryLessonsWindow.h"
 
 #include "windows/AppState.h"
-#include "windows/BackgroundMusic.h"
 #include "windows/LessonList.h"
 #include "windows/Windows.h"
 
@@ -9,10 +8,12 @@
 
 CategoryLessonsWindow::CategoryLessonsWindow(Services &services)
     : LessonWindow(services, {
-          .className = CategoryLessonsWindow::InterfaceName,
-          .caption = QString(),
-          .designClient = {854, 480},
-          .backgroundMovie = QStringLiteral("Data\\systxt\\DHTY.txt"),
+          .window = {.className = CategoryLessonsWindow::InterfaceName,
+                     .caption = QString(),
+                     .designClient = {854, 480},
+                     .movie = QStringLiteral("Data\\systxt\\DHTY.txt"),
+                     .exitCommand = QStringLiteral("btnexit"),
+                     .pausesMusic = true},
           .itemBounds = {75, 72, 518, 389},
           .listWidth = 169,
           .fontPixels = 15,
@@ -47,9 +48,7 @@ void CategoryLessonsWindow::FormShow()
 {
     category_ = services.state.LessonCategory;
     setWindowTitle(category_);
-    applyShowConventions();
     lbList->placeAt(0, 0, services.state.MainClientHeight);
-    ModuleMusic::shown(services);
     if (folderCode(category_).isEmpty()) {
         XMLRead.clear();
         lbList->clear();
@@ -76,7 +75,7 @@ void CategoryLessonsWindow::afterStep()
 
 void CategoryLessonsWindow::FormClose(CloseAction &action)
 {
-    LessonWindow::FormClose(action);
+    Q_UNUSED(action);
     stopLesson();
 }
 

@@ -1,7 +1,6 @@
 #include "lessons/SongsWindow.h"
 
 #include "windows/AppState.h"
-#include "windows/BackgroundMusic.h"
 #include "windows/LessonList.h"
 #include "windows/Windows.h"
 
@@ -9,10 +8,12 @@
 
 SongsWindow::SongsWindow(Services &services)
     : LessonWindow(services, {
-          .className = SongsWindow::InterfaceName,
-          .caption = QStringLiteral("音乐转转乐"),
-          .designClient = {854, 480},
-          .backgroundMovie = QStringLiteral("Data\\systxt\\ZHCT.dat"),
+          .window = {.className = SongsWindow::InterfaceName,
+                     .caption = QStringLiteral("音乐转转乐"),
+                     .designClient = {854, 480},
+                     .movie = QStringLiteral("Data\\systxt\\ZHCT.dat"),
+                     .exitCommand = QStringLiteral("btnexit"),
+                     .pausesMusic = true},
           .itemBounds = {78, 58, 496, 374},
           .listWidth = 153,
           .messages = {.title = QStringLiteral("音乐播放提示！"),
@@ -51,9 +52,7 @@ QString SongsWindow::lessonFolder() const
 
 void SongsWindow::FormShow()
 {
-    applyShowConventions();
     tag = -1;
-    ModuleMusic::shown(services);
     autoContinue_ = true;
     loadSongList(services.state.SongListName);
     if (itemMovie())

@@ -43,21 +43,28 @@ bool isOfferedRange(int range)
 } // namespace
 
 ArithmeticDrillWindow::ArithmeticDrillWindow(Services &services)
-    : ModuleWindow(services, ArithmeticDrillWindow::InterfaceName, QStringLiteral("数的运算"), {582, 437}),
-      tim_chuti(services.clock, FirstQuestionMs), Timer1(services.clock, 800),
-      questions_(services.random, services.state.Question, services.state.MovieAppPath)
+    : PracticeWindow(services, {.window = {.className = ArithmeticDrillWindow::InterfaceName,
+                                           .caption = QStringLiteral("数的运算"),
+                                           .designClient = {582, 437},
+                                           .movie = QStringLiteral("Data\\DLL\\BAS1.dll"),
+                                           .exitCommand = QStringLiteral("btnexit"),
+                                           .returnTo = QStringLiteral("Tfrmsxly"),
+                                           .pausesMusic = true},
+                                .questionMs = NextQuestionMs,
+                                .afterWrongMs = AfterWrongMs,
+                                .praises = false}),
+      Timer1(services.clock, 800), questions_(services.random, services.state.Question, services.state.MovieAppPath)
 {
-    tim_chuti.onTick = [this] { tim_chutiTimer(); };
+    tim_chuti.setInterval(FirstQuestionMs);  // the first question comes at once
     Timer1.onTick = [this] {
         Timer1.stop();
         PlayVoice(this->services, QStringLiteral("sdys"), QStringLiteral("biaoti"));
     };
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btn_yunsuan", [this](const QString &) { startPractice(FirstOperation, FirstRange); }},
         {"btnright", [this](const QString &) { answered(true); }},
         {"btn_wrong", [this](const QString &) { answered(false); }},
-        {"btn_next", [this](const QString &) { skip(); }},
+        {"btn_next", [this](const QString &) { skipQuestion(); }},
         {"btn_fanwei", [this](const QString &args) { chooseRange(args); }},
     });
 }
@@ -73,24 +80,10 @@ const QStringList &ArithmeticDrillWindow::operationNames()
     return names;
 }
 
-void ArithmeticDrillWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\BAS1.dll")));
-}
-
-void ArithmeticDrillWindow::FormShow()
-{
-    applyShowConventions();
-    ModuleMusic::shown(services);
-}
-
 void ArithmeticDrillWindow::FormClose(CloseAction &action)
 {
     Q_UNUSED(action);
-    tim_chuti.stop();
     Timer1.stop();
-    ModuleMusic::closed(services);
-    returnToOpener(QStringLiteral("Tfrmsxly"));
 }
 
 void ArithmeticDrillWindow::startPractice(const QString &operation, int range)
@@ -100,8 +93,7 @@ void ArithmeticDrillWindow::startPractice(const QString &operation, int range)
     tim_chuti.setInterval(FirstQuestionMs);
     range_ = range;
     counters_.reset();
-    open_ = false;
-    tim_chuti.start();
+    skipQuestion();
 }
 
 // The chooser sends the operation and the range, as "减法,20"; anything
@@ -118,46 +110,23 @@ void ArithmeticDrillWindow::chooseRange(const QString &args)
     startPractice(parts[0].trimmed(), range);
 }
 
-// Each question counts once: taps after its answer, or before the first
-// question, count for nothing.
-void ArithmeticDrillWindow::answered(bool right)
+// The record still holds the question just answered wrongly.
+std::optional<QString> ArithmeticDrillWindow::rightAnswerText() const
 {
-    if (!open_)
-        return;
-    open_ = false;
-    if (right) {
-        counters_.countRight();
-    } else {
-        counters_.countWrong();
-        tim_chuti.setInterval(AfterWrongMs);
-        tim_chuti.markAnswer();
-    }
-    tim_chuti.start();
+    return services.state.Question.AnswerKey;
 }
 
-void ArithmeticDrillWindow::skip()
+bool ArithmeticDrillWindow::askNextQuestion()
 {
-    open_ = false;
-    tim_chuti.start();
-}
-
-void ArithmeticDrillWindow::tim_chutiTimer()
-{
-    tim_chuti.stop();
-    if (tim_chuti.interval() != NextQuestionMs)
-        tim_chuti.setInterval(NextQuestionMs);
-    // The record still holds the question just answered wrongly.
-    if (tim_chuti.takeMark())
-        ShowWrongAnswer(services, services.state.Question.AnswerKey);
     if (!makeQuestion())
-        return;
+        return false;
     const QuestionRecord &q = services.state.Question;
     Flashbg->SetVariable(QStringLiteral("txt_timu"), q.QuestionText);
     Flashbg->SetVariable(QStringLiteral("strkey"), q.AnswerKey);
     Flashbg->SetVariable(QStringLiteral("str_input"), QString());
     counters_.show(*Flashbg);
     Flashbg->GotoFrame(q.QuestionFrame);
-    open_ = true;
+    return true;
 }
 
 std::vector<TourStep> ArithmeticDrillWindow::tourSteps()

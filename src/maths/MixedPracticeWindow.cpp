@@ -7,7 +7,6 @@
 #include "windows/Windows.h"
 #include "maths/OptionQuestion.h"
 #include "windows/WrongAnswer.h"
-#include "windows/LessonPicture.h"
 #include "platform/DataFolder.h"
 #include "platform/Random.h"
 
@@ -16,7 +15,6 @@
 
 namespace {
 const QString Key = QStringLiteral("strkey");
-const QString Picture = QStringLiteral("Pic");
 const QString Speak = QStringLiteral("speak");
 const QString SoundFolder = QStringLiteral("sndpath");
 const QRect CategoryBoxBounds(748, 26, 61, 22);
@@ -40,8 +38,14 @@ QString menuOfHint(const QString &hint)
 } // namespace
 
 MixedPracticeWindow::MixedPracticeWindow(Services &services)
-    : ModuleWindow(services, MixedPracticeWindow::InterfaceName, QStringLiteral("综合练习"), {807, 404}),
-      tim_chuti(services.clock, QuestionMs),
+    : PracticeWindow(services, {.window = {.className = MixedPracticeWindow::InterfaceName,
+                                           .caption = QStringLiteral("综合练习"),
+                                           .designClient = {807, 404},
+                                           .movie = QStringLiteral("Data\\DLL\\BAS5.dll"),
+                                           .exitCommand = QStringLiteral("btnexit")},
+                                .questionMs = QuestionMs,
+                                .afterWrongMs = PopupMs,
+                                .wrongVoices = WrongVoices}),
       practice_(services, OptionQuestionAttributes() + QStringList{Speak, SoundFolder})
 {
     practice_.setEndBox(QStringLiteral("小朋友，你已经完成本类型的练习了。\r\r是否继续练习呢？\r\r"
@@ -53,18 +57,16 @@ MixedPracticeWindow::MixedPracticeWindow(Services &services)
     cmblist->setEditable(false);
     // activated comes from the child's choice only, never from filling.
     connect(cmblist, &QComboBox::activated, this, [this] { cmblistChange(); });
-    tim_chuti.onTick = [this] { tim_chutiTimer(); };
     setCommands({
         {"btn_wrong", [this](const QString &) { answered(false); }},
         {"btnright", [this](const QString &) { answered(true); }},
         {"speak", [this](const QString &) { speakQuestion(); }},
-        {"btnexit", [this](const QString &) { closeWindow(); }},
     });
 }
 
+// The category box sits in the design frame of the window's screen mode.
 void MixedPracticeWindow::FormCreate()
 {
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\BAS5.dll")));
     ApplyScreenMode(*this, services.state, services.screen);
     PlaceControlInDesignFrame(*cmblist, CategoryBoxBounds, services.state, services.screen);
     ScaleControlFont(*cmblist, CategoryFontPixels, services.state);
@@ -85,10 +87,8 @@ void MixedPracticeWindow::FormShow()
     Flashbg->setFocus();
 }
 
-void MixedPracticeWindow::FormClose(CloseAction &action)
+void MixedPracticeWindow::returnToMenu()
 {
-    Q_UNUSED(action);
-    tim_chuti.stop();
     if (AppWindow *menu = services.windows.find(menuOfHint(hint)))
         menu->bringBack();
 }
@@ -96,13 +96,11 @@ void MixedPracticeWindow::FormClose(CloseAction &action)
 // A new category is a new shuffled practice; the counters go on.
 void MixedPracticeWindow::cmblistChange()
 {
-    tim_chuti.stop();
-    tim_chuti.takeMark();
-    tim_chuti.setInterval(QuestionMs);
-    open_ = false;
+    stopQuestions();
     shown_ = -1;
     practice_.load(MixedCatalogue(subject_.name, std::max(0, cmblist->currentIndex())));
-    showNextQuestion();
+    if (showNextQuestion())
+        questionAsked();
 }
 
 void MixedPracticeWindow::resetCounters()
@@ -111,18 +109,12 @@ void MixedPracticeWindow::resetCounters()
     counters_.show(*Flashbg);
 }
 
-// Each question counts once; the practice moves on at once, so the
-// position already names the next question while the popup shows this one.
-void MixedPracticeWindow::answered(bool right)
+// The practice moves on at once, so the position already names the next
+// question while the popup shows this one.
+void MixedPracticeWindow::answerTaken(bool right)
 {
-    if (!open_)
-        return;
-    open_ = false;
-    TakeAnswer(services, right, counters_, tim_chuti, WrongVoices);
-    if (!right)
-        tim_chuti.setInterval(PopupMs);
+    Q_UNUSED(right);
     practice_.advance();
-    tim_chuti.start();
 }
 
 void MixedPracticeWindow::speakQuestion()
@@ -134,38 +126,29 @@ void MixedPracticeWindow::speakQuestion()
         PlayVoice(services, item.value(Speak), item.value(SoundFolder));
 }
 
-void MixedPracticeWindow::tim_chutiTimer()
+std::optional<QString> MixedPracticeWindow::rightAnswerText() const
 {
-    tim_chuti.stop();
-    counters_.show(*Flashbg);
-    if (tim_chuti.takeMark()) {
-        tim_chuti.setInterval(QuestionMs);
-        if (shown_ >= 0)
-            ShowWrongAnswer(services, practice_.items().at(shown_).value(Key).trimmed().toUpper());
-    }
-    showNextQuestion();
+    if (shown_ < 0)
+        return std::nullopt;
+    return practice_.items().at(shown_).value(Key).trimmed().toUpper();
 }
 
-void MixedPracticeWindow::showNextQuestion()
+bool MixedPracticeWindow::askNextQuestion()
 {
-    switch (practice_.turn(this)) {
-    case CataloguePractice::Turn::Ended:
-        closeWindow();
-        return;
-    case CataloguePractice::Turn::Empty:
-        shown_ = -1;
-        return;
-    case CataloguePractice::Turn::Ask:
-        break;
-    }
-    shown_ = practice_.currentIndex();
-    const CatalogueItem &item = practice_.current();
-    SetOptionQuestion(*Flashbg, item, LessonPicture(services, QStringLiteral("zhlx"), item.value(Picture)));
-    Flashbg->SetVariable(Speak, item.value(Speak));
+    counters_.show(*Flashbg);
+    return showNextQuestion();
+}
+
+bool MixedPracticeWindow::showNextQuestion()
+{
+    shown_ = ShowNextOptionQuestion(services, *this, practice_, QStringLiteral("zhlx"));
+    if (shown_ < 0)
+        return false;
+    Flashbg->SetVariable(Speak, practice_.current().value(Speak));
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
     Flashbg->Play();
-    open_ = true;
     speakQuestion();
+    return true;
 }
 
 std::vector<TourStep> MixedPracticeWindow::tourSteps()

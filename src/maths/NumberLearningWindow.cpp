@@ -1,5 +1,6 @@
 #include "maths/NumberLearningWindow.h"
 
+#include "windows/AnswerFeedback.h"
 #include "windows/AppState.h"
 #include "windows/BackgroundMusic.h"
 #include "windows/Voice.h"
@@ -31,7 +32,13 @@ int comprehensiveFrame(int draw)
 } // namespace
 
 NumberLearningWindow::NumberLearningWindow(Services &services)
-    : ModuleWindow(services, NumberLearningWindow::InterfaceName, QStringLiteral("数的学习"), {794, 471}),
+    : ModuleWindow(services, {.className = NumberLearningWindow::InterfaceName,
+                              .caption = QStringLiteral("数的学习"),
+                              .designClient = {794, 471},
+                              .movie = QStringLiteral("Data\\DLL\\BAS10.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("Tfrmsxly"),
+                              .pausesMusic = true}),
       tim_xueshuzi(services.clock, 1500), tim_100rz(services.clock, 1500),
       questions_(services.random, services.state.Question, services.state.MovieAppPath)
 {
@@ -44,7 +51,6 @@ NumberLearningWindow::NumberLearningWindow(Services &services)
         askListeningQuestion();
     };
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btn_wrong",
          [this](const QString &) {
              if (answerable())
@@ -55,14 +61,14 @@ NumberLearningWindow::NumberLearningWindow(Services &services)
          [this](const QString &) {
              if (!answerable())
                  return;
-             praise();
+             Praise(this->services);
              tim_xueshuzi.start();
          }},
         {"btnright_100",
          [this](const QString &) {
              if (!answerable())
                  return;
-             praise();
+             Praise(this->services);
              tim_100rz.start();
          }},
         {"btn_lian_100",
@@ -85,29 +91,16 @@ NumberLearningWindow::NumberLearningWindow(Services &services)
          [this](const QString &) {
              if (!answerable())
                  return;
-             praise();
+             Praise(this->services);
              askComprehensiveQuestion();
          }},
     });
-}
-
-void NumberLearningWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\BAS10.dll")));
-}
-
-void NumberLearningWindow::FormShow()
-{
-    applyShowConventions();
-    ModuleMusic::shown(services);
 }
 
 void NumberLearningWindow::FormClose(CloseAction &action)
 {
     Q_UNUSED(action);
     stopPendingQuestions();
-    ModuleMusic::closed(services);
-    returnToOpener(QStringLiteral("Tfrmsxly"));
 }
 
 void NumberLearningWindow::AskNumberQuestion(int frame)
@@ -188,11 +181,6 @@ std::vector<TourStep> NumberLearningWindow::tourSteps()
         {QStringLiteral("counting20"), [this] { AskNumberQuestion(CountingWithin20); }},
         {QStringLiteral("listening"), [this] { FlashbgFSCommand(QStringLiteral("btn_lian_100"), QString()); }},
     };
-}
-
-void NumberLearningWindow::praise()
-{
-    PlayVoice(services, QStringLiteral("right_%1").arg(services.random.draw(6)), Feedback);
 }
 
 void NumberLearningWindow::stopPendingQuestions()

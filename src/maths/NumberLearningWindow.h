@@ -26,15 +26,12 @@ public:
     std::vector<TourStep> tourSteps() override;
 
 protected:
-    void FormCreate() override;
-    void FormShow() override;
     void FormClose(CloseAction &action) override;
 
 private:
     void askListeningQuestion();
     void askComprehensiveQuestion();
     void speakQuestion();
-    void praise();
     // A practice chosen anew calls off the question another practice had
     // on its way.
     void stopPendingQuestions();

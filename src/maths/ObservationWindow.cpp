@@ -16,59 +16,34 @@ constexpr int QuestionFrame = 1;
 } // namespace
 
 ObservationWindow::ObservationWindow(Services &services)
-    : ModuleWindow(services, ObservationWindow::InterfaceName, QStringLiteral("观察与想象"), {772, 358}),
-      tim_chuti(services.clock, QuestionMs)
+    : PracticeWindow(services, {.window = {.className = ObservationWindow::InterfaceName,
+                                           .caption = QStringLiteral("观察与想象"),
+                                           .designClient = {772, 358},
+                                           .movie = QStringLiteral("Data\\DLL\\GuanCha.dll"),
+                                           .exitCommand = QStringLiteral("btnexit"),
+                                           .returnTo = QStringLiteral("Tfrmsxly"),
+                                           .pausesMusic = true,
+                                           .stopsVoice = true},
+                                .questionMs = QuestionMs})
 {
-    tim_chuti.onTick = [this] { tim_chutiTimer(); };
     setCommands({
         {"btn_wrong", [this](const QString &) { answered(false); }},
         {"btnright", [this](const QString &) { answered(true); }},
         {"btnautoread", [this](const QString &args) { setReadAloud(args); }},
         {"btntopic", [this](const QString &) { speakQuestion(); }},
-        {"btnexit", [this](const QString &) { closeWindow(); }},
     });
-}
-
-void ObservationWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\GuanCha.dll")));
 }
 
 void ObservationWindow::FormShow()
 {
-    applyShowConventions();
     counters_.reset();
     pickQuestion();
     readAloud_ = true;
     Flashbg->SetVariable(QStringLiteral("bautoread"), QStringLiteral("1"));
     speakQuestion();
     callQuestionFrame();
-    ModuleMusic::shown(services);
+    questionAsked();
     Flashbg->setFocus();
-}
-
-// Hidden, not freed: a question still on its way must neither speak nor
-// open the popup over the menu.
-void ObservationWindow::FormClose(CloseAction &action)
-{
-    Q_UNUSED(action);
-    tim_chuti.stop();
-    tim_chuti.takeMark();
-    open_ = false;
-    StopVoice(services);
-    ModuleMusic::closed(services);
-    returnToOpener(QStringLiteral("Tfrmsxly"));
-}
-
-// Each question counts once: further taps before the next one count for
-// nothing.
-void ObservationWindow::answered(bool right)
-{
-    if (!open_)
-        return;
-    open_ = false;
-    TakeAnswer(services, right, counters_, tim_chuti);
-    tim_chuti.start();
 }
 
 void ObservationWindow::setReadAloud(const QString &args)
@@ -81,16 +56,19 @@ void ObservationWindow::speakQuestion()
     PlayVoice(services, services.state.Pattern.ObservationText, Titles);
 }
 
-void ObservationWindow::tim_chutiTimer()
+// The record still holds the question just answered.
+std::optional<QString> ObservationWindow::rightAnswerText() const
 {
-    tim_chuti.stop();
-    // The record still holds the question just answered.
-    if (tim_chuti.takeMark())
-        ShowWrongAnswer(services, services.state.Pattern.PatternKey.toUpper());
+    return services.state.Pattern.PatternKey.toUpper();
+}
+
+bool ObservationWindow::askNextQuestion()
+{
     pickQuestion();
     callQuestionFrame();
     if (readAloud_)
         speakQuestion();
+    return true;
 }
 
 void ObservationWindow::pickQuestion()
@@ -109,10 +87,9 @@ void ObservationWindow::callQuestionFrame()
 {
     Flashbg->GotoFrame(QuestionFrame);
     Flashbg->TCallFrame(QStringLiteral("_root"), QuestionFrame);
-    open_ = true;
 }
 
 std::vector<TourStep> ObservationWindow::tourSteps()
 {
-    return {{QStringLiteral("next"), [this] { tim_chutiTimer(); }}};
+    return {{QStringLiteral("next"), [this] { tim_chuti.fire(); }}};
 }

@@ -1,5 +1,9 @@
 #include "maths/OptionQuestion.h"
 
+#include "windows/CataloguePractice.h"
+#include "windows/LessonPicture.h"
+#include "windows/ModuleWindow.h"
+
 #include "media/Movie.h"
 
 #include <QStringList>
@@ -27,4 +31,21 @@ QString RightOptionText(const CatalogueItem &item)
     const QString key = item.value(QStringLiteral("strkey")).trimmed().toUpper();
     const int option = key.size() == 1 ? key.at(0).unicode() - u'A' : -1;
     return option >= 0 && option < Options.size() ? item.value(Options.at(option)) : key;
+}
+
+int ShowNextOptionQuestion(Services &services, ModuleWindow &window, CataloguePractice &practice,
+                           const QString &pictureFolder)
+{
+    switch (practice.turn(&window)) {
+    case CataloguePractice::Turn::Ended:
+        window.closeWindow();
+        return -1;
+    case CataloguePractice::Turn::Empty:
+        return -1;
+    case CataloguePractice::Turn::Ask:
+        break;
+    }
+    const CatalogueItem &item = practice.current();
+    SetOptionQuestion(*window.Flashbg, item, LessonPicture(services, pictureFolder, item.value(QStringLiteral("Pic"))));
+    return practice.currentIndex();
 }

@@ -46,11 +46,17 @@ int rowFrame(const PatternRecord &pattern, int layout)
 const QString PatternPuzzleWindow::PictureTopic = QStringLiteral("图形找规律");
 
 PatternPuzzleWindow::PatternPuzzleWindow(Services &services)
-    : ModuleWindow(services, PatternPuzzleWindow::InterfaceName, QStringLiteral("找规律"), {539, 361}),
-      tim_chuti(services.clock, QuestionMs), Timer1(services.clock, 800),
-      questions_(services.random, services.state.Pattern, services.state.MovieAppPath)
+    : PracticeWindow(services, {.window = {.className = PatternPuzzleWindow::InterfaceName,
+                                           .caption = QStringLiteral("找规律"),
+                                           .designClient = {539, 361},
+                                           .movie = QStringLiteral("Data\\DLL\\BAS4.dll"),
+                                           .exitCommand = QStringLiteral("btnexit"),
+                                           .returnTo = QStringLiteral("Tfrmsxly"),
+                                           .pausesMusic = true,
+                                           .stopsVoice = true},
+                                .questionMs = QuestionMs}),
+      Timer1(services.clock, 800), questions_(services.random, services.state.Pattern, services.state.MovieAppPath)
 {
-    tim_chuti.onTick = [this] { tim_chutiTimer(); };
     Timer1.onTick = [this] {
         Timer1.stop();
         if (!this->services.state.PatternTopic.isEmpty())
@@ -63,38 +69,21 @@ PatternPuzzleWindow::PatternPuzzleWindow(Services &services)
         {"btn_nandu", [this](const QString &args) { chooseLevel(args); }},
         {"btn_wrong", [this](const QString &) { answered(false); }},
         {"btnright", [this](const QString &) { answered(true); }},
-        {"btnexit", [this](const QString &) { closeWindow(); }},
     });
-}
-
-void PatternPuzzleWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\BAS4.dll")));
-}
-
-void PatternPuzzleWindow::FormShow()
-{
-    applyShowConventions();
-    ModuleMusic::shown(services);
 }
 
 void PatternPuzzleWindow::FormClose(CloseAction &action)
 {
     Q_UNUSED(action);
-    tim_chuti.stop();
     Timer1.stop();
-    StopVoice(services);
-    ModuleMusic::closed(services);
-    returnToOpener(QStringLiteral("Tfrmsxly"));
 }
 
 void PatternPuzzleWindow::startPractice(const QString &topic, int range)
 {
     services.state.PatternTopic = topic;
     range_ = range;
+    stopQuestions();
     counters_.reset();
-    open_ = false;
-    tim_chuti.tag = 0;
     Timer1.start();
     tim_chuti.start();
 }
@@ -117,24 +106,13 @@ void PatternPuzzleWindow::chooseLevel(const QString &args)
         level_ = level;
 }
 
-// Each question counts once: taps after its answer, or before the first
-// question, count for nothing.
-void PatternPuzzleWindow::answered(bool right)
-{
-    if (!open_)
-        return;
-    open_ = false;
-    TakeAnswer(services, right, counters_, tim_chuti);
-    tim_chuti.start();
-}
-
 void PatternPuzzleWindow::speakTopic()
 {
     const bool pictures = services.state.PatternTopic == PictureTopic;
     PlayVoice(services, pictures ? QStringLiteral("zgl_tx") : QStringLiteral("zgl_wz"), Titles);
 }
 
-QString PatternPuzzleWindow::rightAnswerText() const
+std::optional<QString> PatternPuzzleWindow::rightAnswerText() const
 {
     const PatternRecord &pattern = services.state.Pattern;
     if (services.state.PatternTopic == PictureTopic)
@@ -143,20 +121,16 @@ QString PatternPuzzleWindow::rightAnswerText() const
     return QString::number(pattern.PatternOptions[slot]);
 }
 
-void PatternPuzzleWindow::tim_chutiTimer()
+bool PatternPuzzleWindow::askNextQuestion()
 {
-    tim_chuti.stop();
-    // The record still holds the question just answered wrongly.
-    if (tim_chuti.takeMark())
-        ShowWrongAnswer(services, rightAnswerText());
     if (services.state.PatternTopic.isEmpty())
-        return;
+        return false;
     questions_.MakePatternQuestion(level_, range_);
     if (range_ <= 0)
         showPicturePattern();
     else
         showNumberRow();
-    open_ = true;
+    return true;
 }
 
 void PatternPuzzleWindow::showPicturePattern()

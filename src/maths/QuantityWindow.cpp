@@ -7,7 +7,6 @@
 #include "windows/Voice.h"
 #include "maths/OptionQuestion.h"
 #include "windows/WrongAnswer.h"
-#include "windows/LessonPicture.h"
 #include "platform/DataFolder.h"
 #include "platform/Random.h"
 
@@ -29,8 +28,16 @@ bool hasPicture(const CatalogueItem &item)
 } // namespace
 
 QuantityWindow::QuantityWindow(Services &services)
-    : ModuleWindow(services, QuantityWindow::InterfaceName, QStringLiteral("量的感知"), {596, 424}),
-      tim_chuti(services.clock, QuestionMs),
+    : PracticeWindow(services, {.window = {.className = QuantityWindow::InterfaceName,
+                                           .caption = QStringLiteral("量的感知"),
+                                           .designClient = {596, 424},
+                                           .movie = QStringLiteral("Data\\DLL\\SYS9.dll"),
+                                           .exitCommand = QStringLiteral("btnexit"),
+                                           .returnTo = QStringLiteral("Tfrmsxly"),
+                                           .pausesMusic = true,
+                                           .stopsVoice = true},
+                                .questionMs = QuestionMs,
+                                .afterWrongMs = PopupMs}),
       practice_(services, OptionQuestionAttributes())
 {
     practice_.setEndBox(QStringLiteral("小朋友，你已经完成本类型的练习了。\r\r是否继续练习呢？\r\r"
@@ -38,21 +45,13 @@ QuantityWindow::QuantityWindow(Services &services)
                         QStringLiteral("[ 量的感知 ] 说明！"));
     practice_.setAskable(hasPicture);
     practice_.onRestart = [this] { resetCounters(); };
-    tim_chuti.onTick = [this] { tim_chutiTimer(); };
     setCommands({
         {"btn_type", [this](const QString &) { startPractice(); }},
         {"btn_wrong", [this](const QString &) { answered(false); }},
         {"btnright", [this](const QString &) { answered(true); }},
         {"btnautoread", [this](const QString &args) { setReadAloud(args); }},
         {"btntopic", [this](const QString &) { speakQuestion(); }},
-        {"btnexit", [this](const QString &) { closeWindow(); }},
     });
-}
-
-void QuantityWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\SYS9.dll")));
-    ApplyScreenMode(*this, services.state, services.screen);
 }
 
 void QuantityWindow::FormShow()
@@ -61,30 +60,17 @@ void QuantityWindow::FormShow()
     readAloud_ = true;
     Flashbg->SetVariable(QStringLiteral("bautoread"), QStringLiteral("1"));
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
-    ModuleMusic::shown(services);
-    applyShowConventions();
-}
-
-void QuantityWindow::FormClose(CloseAction &action)
-{
-    Q_UNUSED(action);
-    tim_chuti.stop();
-    StopVoice(services);
-    ModuleMusic::closed(services);
-    returnToOpener(QStringLiteral("Tfrmsxly"));
 }
 
 void QuantityWindow::startPractice()
 {
     catalogueName_ = Catalogue;
-    tim_chuti.stop();
-    tim_chuti.takeMark();
-    tim_chuti.setInterval(QuestionMs);
+    stopQuestions();
     resetCounters();
-    open_ = false;
     shown_ = -1;
     practice_.load(QStringLiteral("Data\\XML\\") + catalogueName_ + QStringLiteral(".xml"));
-    showNextQuestion();
+    if (showNextQuestion())
+        questionAsked();
 }
 
 void QuantityWindow::resetCounters()
@@ -93,18 +79,12 @@ void QuantityWindow::resetCounters()
     counters_.show(*Flashbg);
 }
 
-// Each question counts once; the practice moves on at once, so the
-// position already names the next question while the popup shows this one.
-void QuantityWindow::answered(bool right)
+// The practice moves on at once, so the position already names the next
+// question while the popup shows this one.
+void QuantityWindow::answerTaken(bool right)
 {
-    if (!open_)
-        return;
-    open_ = false;
-    TakeAnswer(services, right, counters_, tim_chuti);
-    if (!right)
-        tim_chuti.setInterval(PopupMs);
+    Q_UNUSED(right);
     practice_.advance();
-    tim_chuti.start();
 }
 
 void QuantityWindow::setReadAloud(const QString &args)
@@ -118,43 +98,34 @@ void QuantityWindow::speakQuestion()
         PlayVoice(services, practice_.items().at(shown_).value(Topic), Titles);
 }
 
-void QuantityWindow::tim_chutiTimer()
+std::optional<QString> QuantityWindow::rightAnswerText() const
 {
-    tim_chuti.stop();
-    if (tim_chuti.takeMark()) {
-        tim_chuti.setInterval(QuestionMs);
-        if (shown_ >= 0)
-            ShowWrongAnswer(services, RightOptionText(practice_.items().at(shown_)));
-    }
+    if (shown_ < 0)
+        return std::nullopt;
+    return RightOptionText(practice_.items().at(shown_));
+}
+
+bool QuantityWindow::askNextQuestion()
+{
     if (catalogueName_.isEmpty())
-        return;
+        return false;
     counters_.show(*Flashbg);
-    showNextQuestion();
+    return showNextQuestion();
 }
 
 // The question at the practice position, passing over those without a
 // picture; past the last the child starts again or leaves.
-void QuantityWindow::showNextQuestion()
+bool QuantityWindow::showNextQuestion()
 {
-    switch (practice_.turn(this)) {
-    case CataloguePractice::Turn::Ended:
-        closeWindow();
-        return;
-    case CataloguePractice::Turn::Empty:
-        shown_ = -1;
-        return;
-    case CataloguePractice::Turn::Ask:
-        break;
-    }
-    shown_ = practice_.currentIndex();
-    const CatalogueItem &item = practice_.current();
-    SetOptionQuestion(*Flashbg, item, LessonPicture(services, QStringLiteral("LDGZ"), item.value(Picture)));
+    shown_ = ShowNextOptionQuestion(services, *this, practice_, QStringLiteral("LDGZ"));
+    if (shown_ < 0)
+        return false;
     Flashbg->SetVariable(QStringLiteral("bautoread"), readAloud_ ? QStringLiteral("1") : QStringLiteral("0"));
     Flashbg->GotoFrame(QuestionFrame);
     Flashbg->Play();
-    open_ = true;
     if (readAloud_)
         speakQuestion();
+    return true;
 }
 
 std::vector<TourStep> QuantityWindow::tourSteps()

@@ -2,7 +2,14 @@
 
 // The brain-training section.
 BrainMenu::BrainMenu(Services &services)
-    : SectionMenu(services, BrainMenu::InterfaceName, "益智训练营", {922, 452}, "Data\\DLL\\YZXL.dll", "btnexit",
+    : SectionMenu(services,
+                  {.className = BrainMenu::InterfaceName,
+                   .caption = QStringLiteral("益智训练营"),
+                   .designClient = {922, 452},
+                   .movie = QStringLiteral("Data\\DLL\\YZXL.dll"),
+                   .exitCommand = QStringLiteral("btnexit"),
+                   .returnTo = QStringLiteral("TfrmMain"),
+                   .titleBar = true},
                   {
                       freshModule("btnjyl", "Tfrmjyl"),
                       freshModule("btnptx", "Tfrmptx"),

@@ -19,7 +19,14 @@ ModuleOpening pictures(const char *command, const char *pictureCategory, const c
 
 // The Chinese-language section.
 ChineseMenu::ChineseMenu(Services &services)
-    : SectionMenu(services, ChineseMenu::InterfaceName, "语文天地", {922, 452}, "Data\\systxt\\ywtd.dat", "btnExit",
+    : SectionMenu(services,
+                  {.className = ChineseMenu::InterfaceName,
+                   .caption = QStringLiteral("语文天地"),
+                   .designClient = {922, 452},
+                   .movie = QStringLiteral("Data\\systxt\\ywtd.dat"),
+                   .exitCommand = QStringLiteral("btnExit"),
+                   .returnTo = QStringLiteral("TfrmMain"),
+                   .titleBar = true},
                   {
                       lesson("btnxpy", "Tfrmxpy", true),
                       lesson("btnxhz", "Tfrmxhz", false),

@@ -2,7 +2,14 @@
 
 // The English section.
 EnglishMenu::EnglishMenu(Services &services)
-    : SectionMenu(services, EnglishMenu::InterfaceName, "英语广角", {922, 452}, "Data\\DLL\\GJENG.dll", "btnExit",
+    : SectionMenu(services,
+                  {.className = EnglishMenu::InterfaceName,
+                   .caption = QStringLiteral("英语广角"),
+                   .designClient = {922, 452},
+                   .movie = QStringLiteral("Data\\DLL\\GJENG.dll"),
+                   .exitCommand = QStringLiteral("btnExit"),
+                   .returnTo = QStringLiteral("TfrmMain"),
+                   .titleBar = true},
                   {
                       freshModule("btndhrz", "Tfrmdhrz"),
                       freshModule("btngwdyb", "Tfrmxyb"),

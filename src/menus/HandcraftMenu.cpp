@@ -2,7 +2,14 @@
 
 // The handcraft section.
 HandcraftMenu::HandcraftMenu(Services &services)
-    : SectionMenu(services, HandcraftMenu::InterfaceName, "我是巧巧手", {922, 452}, "Data\\DLL\\WSQQS.dll", "btnexit",
+    : SectionMenu(services,
+                  {.className = HandcraftMenu::InterfaceName,
+                   .caption = QStringLiteral("我是巧巧手"),
+                   .designClient = {922, 452},
+                   .movie = QStringLiteral("Data\\DLL\\WSQQS.dll"),
+                   .exitCommand = QStringLiteral("btnexit"),
+                   .returnTo = QStringLiteral("TfrmMain"),
+                   .titleBar = true},
                   {
                       {.command = "xsty", .className = "Tfrmxsty", .fresh = true},
                       categoryLessons("qwts", "趣味填色", "frmwsqqs"),

@@ -1,12 +1,17 @@
 #include "menus/LettersMenu.h"
 
-#include "windows/AppState.h"
-#include "windows/ScreenModes.h"
 #include "windows/Windows.h"
-#include "windows/BackgroundMusic.h"
 
 LettersMenu::LettersMenu(Services &services)
-    : SectionMenu(services, LettersMenu::InterfaceName, "开心学字母", {922, 452}, "Data\\systxt\\XZM.txt", "btnexit", {})
+    : SectionMenu(services,
+                  {.className = LettersMenu::InterfaceName,
+                   .caption = QStringLiteral("开心学字母"),
+                   .designClient = {922, 452},
+                   .movie = QStringLiteral("Data\\systxt\\XZM.txt"),
+                   .exitCommand = QStringLiteral("btnexit"),
+                   .returnTo = QStringLiteral("Tfrmyygj"),
+                   .pausesMusic = true,
+                   .titleBar = true}, {})
 {
     addCommand("btnexcise", [this](const QString &) {
         AppWindow *choice = this->services.windows.createNew("TfrmABCChoise");
@@ -18,26 +23,14 @@ LettersMenu::LettersMenu(Services &services)
     });
 }
 
-// The screen mode is taken once, when made.
-void LettersMenu::FormCreate()
-{
-    SectionMenu::FormCreate();
-    ApplyScreenMode(*this, services.state, services.screen);
-}
-
 void LettersMenu::FormShow()
 {
     Flashbg->GotoFrame(0);
     Flashbg->Stop();
-    ModuleMusic::shown(services);
-    Flashbg->setFocus();
 }
 
 void LettersMenu::FormClose(CloseAction &action)
 {
-    if (AppWindow *english = services.windows.find(QStringLiteral("Tfrmyygj")))
-        english->bringBack();
-    ModuleMusic::closed(services);
     action = CloseAction::Free;
 }
 

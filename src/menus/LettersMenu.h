@@ -16,7 +16,6 @@ public:
     static void practiceClosed(Services &services);
 
 protected:
-    void FormCreate() override;
     void FormShow() override;
     void FormClose(CloseAction &action) override;
 };

@@ -2,7 +2,14 @@
 
 // The mathematics section.
 MathsMenu::MathsMenu(Services &services)
-    : SectionMenu(services, MathsMenu::InterfaceName, "数学乐园", {794, 452}, "Data\\systxt\\sxly.dat", "btnexit",
+    : SectionMenu(services,
+                  {.className = MathsMenu::InterfaceName,
+                   .caption = QStringLiteral("数学乐园"),
+                   .designClient = {794, 452},
+                   .movie = QStringLiteral("Data\\systxt\\sxly.dat"),
+                   .exitCommand = QStringLiteral("btnexit"),
+                   .returnTo = QStringLiteral("TfrmMain"),
+                   .titleBar = true},
                   {
                       freshModule("btnsdxx", "Tfrmsdxx"),
                       freshModule("btnsdys", "Tfrmsdys"),

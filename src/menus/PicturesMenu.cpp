@@ -11,7 +11,14 @@ ModuleOpening pictures(const char *command, const char *category, const char *ch
 
 // Picture recognition: each category opens picture learning on its catalogue.
 PicturesMenu::PicturesMenu(Services &services)
-    : SectionMenu(services, PicturesMenu::InterfaceName, "看图认物", {922, 452}, "Data\\DLL\\SYS1.Dll", "btnExit",
+    : SectionMenu(services,
+                  {.className = PicturesMenu::InterfaceName,
+                   .caption = QStringLiteral("看图认物"),
+                   .designClient = {922, 452},
+                   .movie = QStringLiteral("Data\\DLL\\SYS1.Dll"),
+                   .exitCommand = QStringLiteral("btnExit"),
+                   .returnTo = QStringLiteral("TfrmMain"),
+                   .titleBar = true},
                   {
                       pictures("btnYSXZ", "颜色形状", "颜色·形状篇"),
                       pictures("btnRW", "认识人物", "人物篇"),

@@ -2,7 +2,6 @@
 
 #include "windows/AppState.h"
 #include "windows/Windows.h"
-#include "platform/DataFolder.h"
 
 ModuleOpening freshModule(const char *command, const char *className)
 {
@@ -14,34 +13,11 @@ ModuleOpening categoryLessons(const char *command, const char *lessonCategory, c
     return {.command = command, .className = "Tfrmdzg", .hint = hint, .lessonCategory = lessonCategory};
 }
 
-SectionMenu::SectionMenu(Services &services, const QString &className, const QString &caption, QSize designClient,
-                         const QString &moviePath, const QString &exitCommand, std::vector<ModuleOpening> openings)
-    : ModuleWindow(services, className, caption, designClient), moviePath_(moviePath), openings_(std::move(openings))
+SectionMenu::SectionMenu(Services &services, WindowSetup setup, std::vector<ModuleOpening> openings)
+    : ModuleWindow(services, std::move(setup)), openings_(std::move(openings))
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    QHash<QString, Handler> commands;
-    commands.insert(exitCommand, [this](const QString &) { closeWindow(); });
     for (const ModuleOpening &row : openings_)
-        commands.insert(row.command, [this, &row](const QString &) { open(row); });
-    setCommands(std::move(commands));
-}
-
-void SectionMenu::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(moviePath_));
-}
-
-void SectionMenu::FormShow()
-{
-    applyShowConventions();
-}
-
-void SectionMenu::FormClose(CloseAction &action)
-{
-    Q_UNUSED(action);
-    if (AppWindow *main = services.windows.find(QStringLiteral("TfrmMain")))
-        main->bringBack();
+        addCommand(row.command, [this, &row](const QString &) { open(row); });
 }
 
 AppWindow *SectionMenu::open(const ModuleOpening &row)

@@ -32,20 +32,14 @@ ModuleOpening categoryLessons(const char *command, const char *lessonCategory, c
 class SectionMenu : public ModuleWindow {
     Q_OBJECT
 public:
-    SectionMenu(Services &services, const QString &className, const QString &caption, QSize designClient,
-                const QString &moviePath, const QString &exitCommand, std::vector<ModuleOpening> openings);
+    SectionMenu(Services &services, WindowSetup setup, std::vector<ModuleOpening> openings);
 
     const std::vector<ModuleOpening> &openings() const { return openings_; }
 
 protected:
-    void FormCreate() override;
-    void FormShow() override;
-    void FormClose(CloseAction &action) override;
-
     // The module of the row, opened and shown; null when it is not built.
     AppWindow *open(const ModuleOpening &row);
 
 private:
-    QString moviePath_;
     std::vector<ModuleOpening> openings_;
 };

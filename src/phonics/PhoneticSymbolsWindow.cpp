@@ -12,10 +12,13 @@ const QString ReadingMovie = QStringLiteral("Data\\systxt\\DYB.txt");
 
 PhoneticSymbolsWindow::PhoneticSymbolsWindow(Services &services)
     : LessonWindow(services, {
-          .className = PhoneticSymbolsWindow::InterfaceName,
-          .caption = QStringLiteral("跟我读音标"),
-          .designClient = {854, 480},
-          .backgroundMovie = LearningMovie,
+          .window = {.className = PhoneticSymbolsWindow::InterfaceName,
+                     .caption = QStringLiteral("跟我读音标"),
+                     .designClient = {854, 480},
+                     .movie = LearningMovie,
+                     .exitCommand = QStringLiteral("btnexit"),
+                     .returnTo = QStringLiteral("Tfrmyygj"),
+                     .pausesMusic = true},
           .catalogue = QStringLiteral("学音标"),
           .lessonFolder = QStringLiteral("Data\\RES\\yb"),
           .itemBounds = {81, 98, 466, 340},
@@ -24,12 +27,10 @@ PhoneticSymbolsWindow::PhoneticSymbolsWindow(Services &services)
                        .icon = MessageIcon::Warning,
                        .first = QStringLiteral("当前已经是第一个学习内容了！"),
                        .last = QStringLiteral("已经是最后一个学习内容！\r\r你可以通过右侧的导航区，进行其它音标的学习！")},
-          .returnTo = QStringLiteral("Tfrmyygj"),
           .itemCommands = false,
       })
 {
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btnprior", [this](const QString &) { Getrec(QStringLiteral("prior")); }},
         {"btnnext", [this](const QString &) { Getrec(QStringLiteral("next")); }},
         {"Listindex", [this](const QString &) { takeIndexFromMovie(); }},

@@ -5,10 +5,13 @@
 
 PinyinWindow::PinyinWindow(Services &services)
     : LessonWindow(services, {
-          .className = PinyinWindow::InterfaceName,
-          .caption = QStringLiteral("学拼音"),
-          .designClient = {854, 480},
-          .backgroundMovie = QStringLiteral("Data\\DLL\\WSPY.dll"),
+          .window = {.className = PinyinWindow::InterfaceName,
+                     .caption = QStringLiteral("学拼音"),
+                     .designClient = {854, 480},
+                     .movie = QStringLiteral("Data\\DLL\\WSPY.dll"),
+                     .exitCommand = QStringLiteral("btnexit"),
+                     .returnTo = QStringLiteral("Tfrmywtd"),
+                     .pausesMusic = true},
           .lessonFolder = QStringLiteral("Data\\RES\\xpy"),
           .itemBounds = {92, 98, 466, 340},
           .listEdge = 3,
@@ -17,12 +20,10 @@ PinyinWindow::PinyinWindow(Services &services)
                        .first = QStringLiteral("已经是第一个学习内容了！"),
                        .last = QStringLiteral("已经是最后一个学习内容！\r\r你可以点击右侧的学习项目，进行其它内容的学习！\r\r"
                                               "也可以点击左侧的《对对碰》进行拼音小游戏噢^_^")},
-          .returnTo = QStringLiteral("Tfrmywtd"),
           .itemCommands = false,
       })
 {
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btnprior", [this](const QString &) { Getrec(QStringLiteral("prior")); }},
         {"btnnext", [this](const QString &) { Getrec(QStringLiteral("next")); }},
         {"Listindex", [this](const QString &) { takeIndexFromMovie(); }},
@@ -49,7 +50,7 @@ void PinyinWindow::openMatchingGame()
 
 void PinyinWindow::FormClose(CloseAction &action)
 {
-    LessonWindow::FormClose(action);
+    Q_UNUSED(action);
     if (itemMovie())
         itemMovie()->deleteLater();
 }

@@ -17,9 +17,11 @@ const SoundPairsWindow::Variant Variants[] = {
 } // namespace
 
 SoundPairsWindow::SoundPairsWindow(Services &services)
-    : ModuleWindow(services, SoundPairsWindow::InterfaceName, Variants[0].caption, {854, 480})
+    : ModuleWindow(services, {.className = SoundPairsWindow::InterfaceName,
+                              .caption = Variants[0].caption,
+                              .designClient = {854, 480},
+                              .exitCommand = QStringLiteral("btnexit")})
 {
-    setCommands({{"btnexit", [this](const QString &) { closeWindow(); }}});
 }
 
 const SoundPairsWindow::Variant &SoundPairsWindow::variantOf(const QString &caption)
@@ -36,15 +38,15 @@ void SoundPairsWindow::FormShow()
 {
     const Variant &variant = variantOf(windowTitle());
     Flashbg->PutMovie(services.data.resolve(variant.movie));
-    applyShowConventions();
     Flashbg->SetVariable(QStringLiteral("strxml"), QStringLiteral("file:///") + services.state.MovieAppPath + variant.pairs);
     Flashbg->TCallFrame(QStringLiteral("_root"), 0);
     Flashbg->setFocus();
 }
 
-void SoundPairsWindow::FormClose(CloseAction &action)
+// The lesson the game was opened over comes back, playing again where the
+// variant says so.
+void SoundPairsWindow::returnToMenu()
 {
-    Q_UNUSED(action);
     const Variant &variant = variantOf(windowTitle());
     AppWindow *lesson = services.windows.findShown(variant.lesson);
     if (!lesson)

@@ -24,5 +24,5 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose(CloseAction &action) override;
+    void returnToMenu() override;
 };

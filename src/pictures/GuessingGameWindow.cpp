@@ -7,13 +7,16 @@
 #include "platform/Random.h"
 
 GuessingGameWindow::GuessingGameWindow(Services &services)
-    : ModuleWindow(services, GuessingGameWindow::InterfaceName, QStringLiteral("猜一猜"), {649, 460})
+    : ModuleWindow(services, {.className = GuessingGameWindow::InterfaceName,
+                              .caption = QStringLiteral("猜一猜"),
+                              .designClient = {649, 460},
+                              .movie = QStringLiteral("Data\\DLL\\KTRWCYC.dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("TfrmKtrw"),
+                              .titleBar = true})
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
     setCommandsCaseInsensitive(true);
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"nextgame", [this](const QString &) { praise(); }},
     });
 }
@@ -21,17 +24,6 @@ GuessingGameWindow::GuessingGameWindow(Services &services)
 GuessingGameWindow::~GuessingGameWindow()
 {
     services.sound.freeStream(stream_);
-}
-
-void GuessingGameWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\KTRWCYC.dll")));
-    ApplyScreenMode(*this, services.state, services.screen);
-}
-
-void GuessingGameWindow::FormShow()
-{
-    Flashbg->setFocus();
 }
 
 void GuessingGameWindow::praise()
@@ -45,7 +37,5 @@ void GuessingGameWindow::praise()
 
 void GuessingGameWindow::FormClose(CloseAction &action)
 {
-    if (AppWindow *menu = services.windows.find(QStringLiteral("TfrmKtrw")))
-        menu->bringBack();
     action = CloseAction::Free;
 }

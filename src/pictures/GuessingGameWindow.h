@@ -16,8 +16,6 @@ public:
     QString lastPraise() const { return lastPraise_; }
 
 protected:
-    void FormCreate() override;
-    void FormShow() override;
     void FormClose(CloseAction &action) override;
 
 private:

@@ -15,10 +15,14 @@ const QString English = QStringLiteral("1");
 } // namespace
 
 PicturePracticeWindow::PicturePracticeWindow(Services &services)
-    : ModuleWindow(services, PicturePracticeWindow::InterfaceName, QStringLiteral("看图认物练习"), {854, 480})
+    : ModuleWindow(services, {.className = PicturePracticeWindow::InterfaceName,
+                              .caption = QStringLiteral("看图认物练习"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\SYS4.Dll"),
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .stopsVoice = true})
 {
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btnread", [this](const QString &args) { read(args); }},
         {"btnchinese", [this](const QString &) { setMode(Chinese); }},
         {"btnenglish", [this](const QString &) { setMode(English); }},
@@ -27,14 +31,8 @@ PicturePracticeWindow::PicturePracticeWindow(Services &services)
     });
 }
 
-void PicturePracticeWindow::FormCreate()
-{
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\SYS4.Dll")));
-}
-
 void PicturePracticeWindow::FormShow()
 {
-    applyShowConventions();
     counters_.reset();
     mode_ = Chinese;
     names_ = ReadPictureCategory(services, XMLRead);
@@ -116,10 +114,8 @@ void PicturePracticeWindow::answered(bool right)
     newQuestion();
 }
 
-void PicturePracticeWindow::FormClose(CloseAction &action)
+void PicturePracticeWindow::returnToMenu()
 {
-    Q_UNUSED(action);
-    StopVoice(services);
     if (auto *learning = qobject_cast<PicturesWindow *>(opener.data()))
         learning->practiceClosed();
     opener.clear();

@@ -29,9 +29,8 @@ public:
     CatalogueDocument XMLRead;
 
 protected:
-    void FormCreate() override;
     void FormShow() override;
-    void FormClose(CloseAction &action) override;
+    void returnToMenu() override;
 
 private:
     void newQuestion();

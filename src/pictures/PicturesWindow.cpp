@@ -21,13 +21,19 @@ const QString On = QStringLiteral("1");
 } // namespace
 
 PicturesWindow::PicturesWindow(Services &services)
-    : ModuleWindow(services, PicturesWindow::InterfaceName, QStringLiteral("看图认物学习"), {854, 480}),
+    : ModuleWindow(services, {.className = PicturesWindow::InterfaceName,
+                              .caption = QStringLiteral("看图认物学习"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\DLL\\SYS2.Dll"),
+                              .loading = MovieLoading::WhenShown,
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .returnTo = QStringLiteral("TfrmKtrw"),
+                              .pausesMusic = true}),
       Timer1(services.clock, 5000), timok(services.clock, 10)
 {
     Timer1.onTick = [this] { Timer1Timer(); };
     timok.onTick = [this] { timokTimer(); };
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btnnext", [this](const QString &) { timok.stop(); Getrec(QStringLiteral("next")); }},
         {"btnPrior", [this](const QString &) { timok.stop(); Getrec(QStringLiteral("prior")); }},
         {"str_read", [this](const QString &args) { chineseReading_ = args; }},
@@ -60,10 +66,7 @@ void PicturesWindow::FlashbgFSCommand(const QString &command, const QString &arg
 
 void PicturesWindow::FormShow()
 {
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\DLL\\SYS2.Dll")));
     timok.stop();
-    applyShowConventions();
-    ModuleMusic::shown(services);
     chineseReading_ = englishReading_ = On;
     try {
         loadCategory();
@@ -225,9 +228,7 @@ void PicturesWindow::practiceClosed()
 void PicturesWindow::FormClose(CloseAction &action)
 {
     Q_UNUSED(action);
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\key.swf")));
+    stopMovie(*Flashbg);
     setAutoBrowse(false);
     timok.stop();
-    ModuleMusic::closed(services);
-    returnToOpener(QStringLiteral("TfrmKtrw"));
 }

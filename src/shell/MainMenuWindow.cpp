@@ -21,12 +21,17 @@ constexpr QSize DesignClient(768, 480);
 } // namespace
 
 MainMenuWindow::MainMenuWindow(Services &services)
-    : ModuleWindow(services, MainMenuWindow::InterfaceName, QStringLiteral("Lumikid"), DesignClient)
+    : ModuleWindow(services, {.className = MainMenuWindow::InterfaceName,
+                              .caption = QStringLiteral("Lumikid"),
+                              .designClient = DesignClient,
+                              .exitCommand = QStringLiteral("btnExit"),
+                              // The screen mode is the main menu's own: taken when made and
+                              // changed by its buttons.
+                              .followsScreenMode = false})
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setCommands({
-        {"btnExit", [this](const QString &) { closeWindow(); }},
         {"btnFull", [this](const QString &) { switchScreenMode(true); }},
         {"btnNotFull", [this](const QString &) { switchScreenMode(false); }},
         {"btnDTT", [this](const QString &) { showLongLived("Tfrmdtt"); }},

@@ -10,3 +10,7 @@ struct Services;
 // show-answer mark of the question timer. The caller starts the timer.
 void TakeAnswer(const Services &services, bool right, AnswerCounters &counters, QuestionTimer &timer,
                 int wrongVoices = 5);
+
+// Praise for a right answer: one of the voices right_0 … right_5 of
+// Data\sound\bguse, drawn at random.
+void Praise(const Services &services);

@@ -24,7 +24,7 @@ AppWindow::AppWindow(Services &services, const QString &className)
 void AppWindow::create()
 {
     try {
-        FormCreate();
+        whenCreated();
     } catch (const std::exception &error) {
         qCDebug(lcLumikid) << className_ << "creation failed:" << error.what();
     }
@@ -38,7 +38,7 @@ void AppWindow::showWindow()
     activateWindow();
     if (wasHidden) {
         try {
-            FormShow();
+            whenShown();
         } catch (const std::exception &error) {
             qCDebug(lcLumikid) << className_ << "show failed:" << error.what();
         }
@@ -79,7 +79,7 @@ void AppWindow::setBlackBackground()
 void AppWindow::closeEvent(QCloseEvent *event)
 {
     CloseAction action = freeOnClose_ ? CloseAction::Free : CloseAction::Hide;
-    FormClose(action);
+    whenClosing(action);
     tim_form.stop();
     if (action == CloseAction::None) {
         event->ignore();

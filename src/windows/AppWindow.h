@@ -72,6 +72,12 @@ protected:
     // action starts as Free or Hide, by how the window was made.
     virtual void FormClose(CloseAction &action) { Q_UNUSED(action); }
 
+    // Each shape of window does what all windows of that shape share around
+    // the window's own handler; a plain window has nothing to add.
+    virtual void whenCreated() { FormCreate(); }
+    virtual void whenShown() { FormShow(); }
+    virtual void whenClosing(CloseAction &action) { FormClose(action); }
+
     // Black behind whatever the window draws, as the windows of the
     // program were.
     void setBlackBackground();

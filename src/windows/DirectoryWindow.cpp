@@ -11,11 +11,16 @@ const QString PicturesHint = QStringLiteral("看图认物");
 }
 
 DirectoryWindow::DirectoryWindow(Services &services)
-    : ModuleWindow(services, DirectoryWindow::InterfaceName, QStringLiteral("目录"), {854, 480})
+    : ModuleWindow(services, {.className = DirectoryWindow::InterfaceName,
+                              .caption = QStringLiteral("目录"),
+                              .designClient = {854, 480},
+                              .movie = QStringLiteral("Data\\systxt\\ML.txt"),
+                              .loading = MovieLoading::WhenShown,
+                              .exitCommand = QStringLiteral("btnexit"),
+                              .followsScreenMode = false})
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"Listindex", [this](const QString &) { sendIndex(); }},
     });
 }
@@ -41,7 +46,6 @@ void DirectoryWindow::FormShow()
 {
     placeInsideBackdrop();
     const QString root = QStringLiteral("file:///") + services.state.MovieAppPath;
-    Flashbg->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\ML.txt")));
     Flashbg->SetVariable(QStringLiteral("strxml"), root + QStringLiteral("Data/XML/") + services.state.DirectoryTitle + QStringLiteral(".xml"));
     Flashbg->SetVariable(QStringLiteral("strpath"),
                          root + (hint == PicturesHint ? QStringLiteral("Data/picture/ktrw/") : QStringLiteral("Data/picture/LookRec/")));

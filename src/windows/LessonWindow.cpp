@@ -23,14 +23,13 @@ const QString Root = QStringLiteral("_root");
 } // namespace
 
 LessonWindow::LessonWindow(Services &services, LessonWindowSetup setup)
-    : ModuleWindow(services, setup.className, setup.caption, setup.designClient), setup_(std::move(setup)),
+    : ModuleWindow(services, setup.window), setup_(std::move(setup)),
       maximiser_(new ItemMovieMaximiser(*this, services))
 {
     lbList = new LessonList(this, setup_.listWidth, setup_.itemHeight, setup_.fontPixels);
     slideIn_ = new ListSlideIn(*lbList, this);
     connect(lbList, &QListWidget::itemClicked, this, [this] { lbListClick(); });
     setCommands({
-        {"btnexit", [this](const QString &) { closeWindow(); }},
         {"btnprev", [this](const QString &) { Getrec(QStringLiteral("prior")); }},
         {"btnnext", [this](const QString &) { Getrec(QStringLiteral("next")); }},
         {"btnplay", [this](const QString &) { lbListClick(); }},
@@ -40,7 +39,6 @@ LessonWindow::LessonWindow(Services &services, LessonWindowSetup setup)
 
 void LessonWindow::FormCreate()
 {
-    Flashbg->PutMovie(services.data.resolve(setup_.backgroundMovie));
     lbList->placeAt(0, 0, services.state.MainClientHeight);
     if (setup_.listSlides)
         slideIn_->watch(*Flashbg, setup_.listEdge);
@@ -48,20 +46,11 @@ void LessonWindow::FormCreate()
 
 void LessonWindow::FormShow()
 {
-    applyShowConventions();
-    ModuleMusic::shown(services);
     loadLessons();
     selectFirstLesson();
     if (itemMovie_)
         itemMovie_->setFocus();
     Flashbg->setFocus();
-}
-
-void LessonWindow::FormClose(CloseAction &action)
-{
-    Q_UNUSED(action);
-    returnToMenu();
-    ModuleMusic::closed(services);
 }
 
 int LessonWindow::lessonCount() const
@@ -219,5 +208,5 @@ AppWindow *LessonWindow::openOver(const QString &className, const QString &capti
 void LessonWindow::stopLesson()
 {
     if (itemMovie_)
-        itemMovie_->PutMovie(services.data.resolve(QStringLiteral("Data\\systxt\\key.swf")));
+        stopMovie(*itemMovie_);
 }

@@ -23,10 +23,7 @@ struct StepMessages {
 
 // What tells one lesson window from another.
 struct LessonWindowSetup {
-    QString className;
-    QString caption;
-    QSize designClient;
-    QString backgroundMovie;  // "Data\\DLL\\SYS6.dll"
+    WindowSetup window;       // the background movie draws the frame and the buttons
     QString catalogue;        // Data\XML\<catalogue>.xml; empty: the caption
     QString lessonFolder;     // "Data\\RES\\cy": lesson i plays <folder>\<i+1>.dat
     QRect itemBounds;         // the item movie in the design frame
@@ -36,7 +33,6 @@ struct LessonWindowSetup {
     int listEdge = 20;        // over the background movie; over the item movie it is 20
     bool listSlides = true;   // false: the list never shows
     StepMessages messages;
-    QString returnTo;         // the window brought back on close
     bool itemCommands = true; // the item movie's commands go to the window's table
     bool focusItemOnSelect = true; // a selection gives the new lesson the focus
 };
@@ -74,7 +70,6 @@ public:
 protected:
     void FormCreate() override;
     void FormShow() override;
-    void FormClose(CloseAction &action) override;
 
     // The title the background movie shows for a lesson (str_biaoti).
     virtual QString titleText(const QString &name) const { return QStringLiteral("【") + name + QStringLiteral("】"); }
@@ -86,8 +81,6 @@ protected:
     virtual QString catalogueName() const { return setup_.catalogue.isEmpty() ? windowTitle() : setup_.catalogue; }
     // The folder of the lesson movies; empty: there are none to play.
     virtual QString lessonFolder() const { return setup_.lessonFolder; }
-    // On close: the window the child comes back to.
-    virtual void returnToMenu() { returnToOpener(setup_.returnTo); }
     // The item movie was made; FSCommands, watches and such.
     virtual void itemMovieMade(Movie &movie) { Q_UNUSED(movie); }
 

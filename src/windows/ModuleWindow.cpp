@@ -1,17 +1,28 @@
 #include "windows/ModuleWindow.h"
 
 #include "windows/AppState.h"
+#include "windows/BackgroundMusic.h"
 #include "windows/ScreenModes.h"
+#include "windows/Voice.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 
 #include <QResizeEvent>
 
-ModuleWindow::ModuleWindow(Services &services, const QString &className, const QString &caption,
-                           QSize designClient)
-    : AppWindow(services, className)
+namespace {
+// The movie that plays nothing.
+const QString EmptyMovie = QStringLiteral("Data\\systxt\\key.swf");
+} // namespace
+
+ModuleWindow::ModuleWindow(Services &services, WindowSetup setup)
+    : AppWindow(services, setup.className), setup_(std::move(setup))
 {
-    setWindowTitle(caption);
-    resize(designClient);
+    setWindowTitle(setup_.caption);
+    resize(setup_.designClient);
+    if (setup_.titleBar) {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint);
+    }
     setBlackBackground();
     makeBackgroundMovie();
 }
@@ -36,14 +47,65 @@ void ModuleWindow::replaceBackgroundMovie()
 
 void ModuleWindow::FlashbgFSCommand(const QString &command, const QString &args)
 {
-    const auto handler = commands_.constFind(caseInsensitive_ ? command.toLower() : command);
-    if (handler == commands_.constEnd())
+    const QString key = caseInsensitive_ ? command.toLower() : command;
+    const auto handler = commands_.constFind(key);
+    if (handler == commands_.constEnd()) {
+        if (!setup_.exitCommand.isEmpty() && key == (caseInsensitive_ ? setup_.exitCommand.toLower() : setup_.exitCommand))
+            closeWindow();
         return;
+    }
     try {
         (*handler)(args);
     } catch (const std::exception &error) {
         qCDebug(lcLumikid) << className() << command << "failed:" << error.what();
     }
+}
+
+void ModuleWindow::whenCreated()
+{
+    if (setup_.loading == MovieLoading::WhenMade)
+        loadBackgroundMovie();
+    FormCreate();
+}
+
+void ModuleWindow::whenShown()
+{
+    if (setup_.loading == MovieLoading::WhenShown)
+        loadBackgroundMovie();
+    if (setup_.followsScreenMode)
+        applyShowConventions();
+    if (setup_.pausesMusic)
+        ModuleMusic::shown(services);
+    FormShow();
+}
+
+void ModuleWindow::whenClosing(CloseAction &action)
+{
+    FormClose(action);
+    if (action == CloseAction::None)
+        return;  // the window stays
+    if (setup_.stopsVoice)
+        StopVoice(services);
+    if (setup_.pausesMusic)
+        ModuleMusic::closed(services);
+    returnToMenu();
+}
+
+void ModuleWindow::returnToMenu()
+{
+    if (!setup_.returnTo.isEmpty())
+        returnToOpener(setup_.returnTo);
+}
+
+void ModuleWindow::loadBackgroundMovie()
+{
+    if (!setup_.movie.isEmpty())
+        Flashbg->PutMovie(services.data.resolve(setup_.movie));
+}
+
+void ModuleWindow::stopMovie(Movie &movie)
+{
+    movie.PutMovie(services.data.resolve(EmptyMovie));
 }
 
 void ModuleWindow::applyShowConventions()
