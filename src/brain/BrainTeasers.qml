@@ -31,13 +31,8 @@ Scene {
     // Laid out as the window places its number box over the movie.
     Stage {
         matchHost: true
-        PictureButton {
+        HomeButton {
             x: 48; y: 0; width: 68; height: 88
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         TitleBanner {

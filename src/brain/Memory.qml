@@ -100,14 +100,8 @@ Scene {
     }
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
+        HomeButton {
             z: 10
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         PictureButton {
             x: 770; y: 6; width: 70; height: 92

@@ -98,14 +98,7 @@ Scene {
     }
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
-        }
+        HomeButton {}
         TitleBanner {
             x: 197; y: 8; width: 460; height: 70
             text: "找不同：" + game.scenes[game.scene].name

@@ -67,13 +67,8 @@ Scene {
             emoji: practice.readingShown ? "👂" : "👀"
             color: "#ae3ec9"
         }
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         PictureButton {
             x: 48; y: 0; width: 64; height: 76

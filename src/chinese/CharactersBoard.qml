@@ -53,13 +53,8 @@ Scene {
             label: "记住"
             color: board.remembering ? "#69db7c" : "#ced4da"
         }
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         // The character: its reading above the grid the host fills.

@@ -96,13 +96,8 @@ Scene {
             color: "#7048e8"
         }
 
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         // The question, asked by the teacher.

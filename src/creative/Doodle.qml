@@ -81,13 +81,8 @@ Scene {
     Stage {
         id: stage
 
-        PictureButton {
+        HomeButton {
             x: 10; y: 8; width: 76; height: 96
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
             onPressedChanged: if (pressed) args = board.unsaved ? "unsaved" : ""
         }
         PictureButton {

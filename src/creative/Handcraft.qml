@@ -30,13 +30,8 @@ Scene {
     }
 
     Stage {
-        PictureButton {
+        HomeButton {
             x: 10; y: 8; width: 76; height: 96
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         TitleBanner {
             x: 220; y: 10; width: 414; height: 64

@@ -39,13 +39,8 @@ Scene {
     Stage {
         matchHost: true
 
-        PictureButton {
+        HomeButton {
             x: 50; y: 10; width: 76; height: 96
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         TitleBanner {

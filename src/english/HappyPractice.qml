@@ -84,13 +84,9 @@ Scene {
     }
 
     Stage {
-        PictureButton {
+        HomeButton {
             x: 44; y: 6; width: 70; height: 92
-            shape: "round"
             command: "btnExit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         TitleBanner {
             x: 252; y: 8; width: 350; height: 66

@@ -104,14 +104,7 @@ Scene {
     }
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
-        }
+        HomeButton {}
         TitleBanner {
             x: 212; y: 8; width: 430; height: 70
             text: "图片和单词配对"

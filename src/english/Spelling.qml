@@ -31,11 +31,7 @@ Scene {
             if (isLetter(word[i]))
                 found.push(i)
         letters = found
-        const shuffled = found.map(i => ({ letter: word[i], used: false }))
-        for (let i = shuffled.length - 1; i > 0; --i) {
-            const j = Math.floor(Math.random() * (i + 1))
-            const t = shuffled[i]; shuffled[i] = shuffled[j]; shuffled[j] = t
-        }
+        const shuffled = Catalogue.shuffled(found.map(i => ({ letter: word[i], used: false })))
         // A shuffle that left the word as it is would spell it for the
         // child: the first tile goes to the end.
         if (shuffled.length > 1 && shuffled.map(t => t.letter).join("") === found.map(i => word[i]).join(""))
@@ -76,13 +72,8 @@ Scene {
     }
 
     Stage {
-        PictureButton {
+        HomeButton {
             x: 44; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         TitleBanner {
             x: 252; y: 8; width: 350; height: 66

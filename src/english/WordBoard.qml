@@ -43,13 +43,8 @@ Scene {
             color: "#f76707"
         }
 
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         // Which book and which word.
@@ -280,13 +275,10 @@ Scene {
                 emoji: "📚"
                 color: "#f59f00"
             }
-            PictureButton {
+            HomeButton {
                 x: 742; y: 6; width: 64; height: 84
-                shape: "round"
                 command: "choicebook"
                 emoji: "↩️"
-                label: "返回"
-                color: "#ff8787"
                 onClicked: board.choosingBook = false
             }
             Row {

@@ -52,13 +52,8 @@ Scene {
     Stage {
         matchHost: true
 
-        PictureButton {
+        HomeButton {
             x: 44; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         TitleBanner {
             x: 252; y: 8; width: 350; height: 66

@@ -142,14 +142,7 @@ Scene {
     Stage {
         id: stage
 
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
-        }
+        HomeButton {}
 
         // The question, with a button that says it again.
         Panel {

@@ -39,14 +39,7 @@ Scene {
     }
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
-        }
+        HomeButton {}
 
         // The start: what the practice compares, and the button to begin.
         Item {

@@ -10,13 +10,8 @@ Scene {
     sunY: 0.9
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
+        HomeButton {
             command: "btnExit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         // Lanterns hanging from the top edge on both sides of the banner.
@@ -46,112 +41,77 @@ Scene {
             color: "#fa5252"
         }
 
-        Item {
-            id: board
-            readonly property var rows: [5, 4, 4]
-            readonly property real gap: 10
-            readonly property real tileWidth: (width - 4 * gap) / 5
-            readonly property real tileHeight: (height - 2 * gap) / 3
+        TileBoard {
             x: 40; y: 104; width: 774; height: 364
+            rows: [5, 4, 4]
+            tiles: [
+                ["btnxpy",  "",   "学拼音"],
+                ["btnxhz",  "",   "学汉字"],
+                ["btnxcy",  "📜", "学成语"],
+                ["btnxgs",  "🌙", "学古诗"],
+                ["btnddn",  "🧠", "动动脑"],
+                ["btnszj",  "📚", "三字经"],
+                ["btndzg",  "🙇", "弟子规"],
+                ["btnrkl",  "👅", "绕口令"],
+                ["btnthgs", "🏰", "童话故事"],
+                ["btnyygs", "🐢", "寓言故事"],
+                ["btnbkzs", "💡", "百科知识"],
+                ["btnywyx", "🎲", "语文游戏"],
+                ["btnzhlx", "📝", "综合练习"]
+            ]
+            pictures: ({ "btnxpy": pinyinPicture, "btnxhz": characterPicture })
+        }
 
-            // Row and column of the tile at an index.
-            function place(index) {
-                let row = 0
-                while (index >= rows[row]) {
-                    index -= rows[row]
-                    ++row
-                }
-                return { row: row, column: index }
+        // Pinyin: the first three vowels.
+        Component {
+            id: pinyinPicture
+            Text {
+                anchors.fill: parent
+                text: "ɑ o e"
+                color: "white"
+                style: Text.Outline
+                styleColor: Qt.darker(parent.tileColor, 1.5)
+                font.family: Theme.textFont
+                font.bold: true
+                font.pixelSize: Math.max(1, height * 0.62)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
+        }
 
-            Timer {
-                property int next: 0
-                interval: 1600
-                repeat: true
-                running: movie.awake
-                onTriggered: {
-                    tiles.itemAt(next).nudge()
-                    next = (next + 1) % tiles.count
-                }
-            }
-            Repeater {
-                id: tiles
-                model: [
-                    ["btnxpy",  "",   "学拼音"],
-                    ["btnxhz",  "",   "学汉字"],
-                    ["btnxcy",  "📜", "学成语"],
-                    ["btnxgs",  "🌙", "学古诗"],
-                    ["btnddn",  "🧠", "动动脑"],
-                    ["btnszj",  "📚", "三字经"],
-                    ["btndzg",  "🙇", "弟子规"],
-                    ["btnrkl",  "👅", "绕口令"],
-                    ["btnthgs", "🏰", "童话故事"],
-                    ["btnyygs", "🐢", "寓言故事"],
-                    ["btnbkzs", "💡", "百科知识"],
-                    ["btnywyx", "🎲", "语文游戏"],
-                    ["btnzhlx", "📝", "综合练习"]
-                ]
-                PictureButton {
-                    id: tile
-                    required property var modelData
-                    required property int index
-                    readonly property var spot: board.place(index)
-                    readonly property int inRow: board.rows[spot.row]
-                    x: (board.width - inRow * board.tileWidth - (inRow - 1) * board.gap) / 2
-                       + spot.column * (board.tileWidth + board.gap)
-                    y: spot.row * (board.tileHeight + board.gap)
-                    width: board.tileWidth
-                    height: board.tileHeight
-                    command: modelData[0]
-                    emoji: modelData[1]
-                    label: modelData[2]
-                    color: Theme.tile(index)
-
-                    // Pinyin: the first three vowels.
-                    Text {
-                        anchors.fill: parent
-                        visible: tile.command === "btnxpy"
-                        text: "ɑ o e"
-                        color: "white"
-                        style: Text.Outline
-                        styleColor: Qt.darker(tile.color, 1.5)
-                        font.family: Theme.textFont
-                        font.bold: true
-                        font.pixelSize: Math.max(1, height * 0.62)
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 8
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    // Characters: one written in its practice square.
+        // Characters: one written in its practice square.
+        Component {
+            id: characterPicture
+            Item {
+                anchors.fill: parent
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, parent.height) * 0.9
+                    height: width
+                    color: "white"
+                    border.color: "#e03131"
+                    border.width: Math.max(1, width * 0.04)
                     Rectangle {
                         anchors.centerIn: parent
-                        visible: tile.command === "btnxhz"
-                        width: Math.min(parent.width, parent.height) * 0.9
-                        height: width
-                        color: "white"
-                        border.color: "#e03131"
-                        border.width: Math.max(1, width * 0.04)
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: parent.width; height: Math.max(1, parent.width * 0.015)
-                            color: "#ffa8a8"
-                        }
-                        Rectangle {
-                            anchors.centerIn: parent
-                            width: Math.max(1, parent.width * 0.015); height: parent.height
-                            color: "#ffa8a8"
-                        }
-                        Text {
-                            anchors.fill: parent
-                            text: "字"
-                            color: Theme.ink
-                            font.family: Theme.textFont
-                            font.bold: true
-                            font.pixelSize: Math.max(1, height * 0.78)
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                        width: parent.width; height: Math.max(1, parent.width * 0.015)
+                        color: "#ffa8a8"
+                    }
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: Math.max(1, parent.width * 0.015); height: parent.height
+                        color: "#ffa8a8"
+                    }
+                    Text {
+                        anchors.fill: parent
+                        text: "字"
+                        color: Theme.ink
+                        font.family: Theme.textFont
+                        font.bold: true
+                        font.pixelSize: Math.max(1, height * 0.78)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                     }
                 }
             }

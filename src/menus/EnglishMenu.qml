@@ -11,13 +11,8 @@ Scene {
     horizon: 0.74
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
+        HomeButton {
             command: "btnExit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         TitleBanner {
@@ -38,76 +33,44 @@ Scene {
             }
         }
 
-        Item {
-            id: board
-            readonly property var rows: [6, 5]
-            readonly property real gap: 10
-            readonly property real tileWidth: (width - 5 * gap) / 6
-            readonly property real tileHeight: (height - gap) / 2
+        TileBoard {
             x: 20; y: 104; width: 814; height: 364
+            rows: [6, 5]
+            tiles: [
+                ["btndhrz",  "🎯", "对号入座"],
+                ["btngwdyb", "🗣️", "读音标"],
+                ["btnkxxzm", "",   "学字母"],
+                ["btnkljdc", "🍎", "记单词"],
+                ["btnyweg",  "🎵", "英文儿歌"],
+                ["btnbqdc",  "✍️", "补全单词"],
+                ["btnqssky", "💬", "说口语"],
+                ["btnqwyx",  "🎮", "趣味游戏"],
+                ["btnddp",   "🃏", "对对碰"],
+                ["btngsxs",  "📚", "英语故事"],
+                ["btnzhlx",  "📝", "综合练习"]
+            ]
+            firstColour: 3
+            pictures: ({ "btnkxxzm": lettersPicture })
+        }
 
-            function place(index) {
-                return index < rows[0] ? { row: 0, column: index } : { row: 1, column: index - rows[0] }
-            }
-
-            Timer {
-                property int next: 0
-                interval: 1600
-                repeat: true
-                running: movie.awake
-                onTriggered: {
-                    tiles.itemAt(next).nudge()
-                    next = (next + 1) % tiles.count
-                }
-            }
-            Repeater {
-                id: tiles
-                model: [
-                    ["btndhrz",  "🎯", "对号入座"],
-                    ["btngwdyb", "🗣️", "读音标"],
-                    ["btnkxxzm", "",   "学字母"],
-                    ["btnkljdc", "🍎", "记单词"],
-                    ["btnyweg",  "🎵", "英文儿歌"],
-                    ["btnbqdc",  "✍️", "补全单词"],
-                    ["btnqssky", "💬", "说口语"],
-                    ["btnqwyx",  "🎮", "趣味游戏"],
-                    ["btnddp",   "🃏", "对对碰"],
-                    ["btngsxs",  "📚", "英语故事"],
-                    ["btnzhlx",  "📝", "综合练习"]
-                ]
-                PictureButton {
-                    id: tile
-                    required property var modelData
-                    required property int index
-                    readonly property var spot: board.place(index)
-                    readonly property int inRow: board.rows[spot.row]
-                    x: (board.width - inRow * board.tileWidth - (inRow - 1) * board.gap) / 2
-                       + spot.column * (board.tileWidth + board.gap)
-                    y: spot.row * (board.tileHeight + board.gap)
-                    width: board.tileWidth
-                    height: board.tileHeight
-                    command: modelData[0]
-                    emoji: modelData[1]
-                    label: modelData[2]
-                    color: Theme.tile(index + 3)
-
-                    // Letters: A B C in three colours.
-                    Row {
-                        anchors.centerIn: parent
-                        visible: tile.command === "btnkxxzm"
-                        Repeater {
-                            model: [["A", "#e03131"], ["B", "#f59f00"], ["C", "#1971c2"]]
-                            Text {
-                                required property var modelData
-                                text: modelData[0]
-                                color: modelData[1]
-                                style: Text.Outline
-                                styleColor: "white"
-                                font.family: Theme.textFont
-                                font.bold: true
-                                font.pixelSize: Math.max(1, Math.min(tile.pictureArea.height * 0.8, tile.pictureArea.width * 0.4))
-                            }
-                        }
+        // Letters: A B C in three colours.
+        Component {
+            id: lettersPicture
+            Row {
+                id: letters
+                readonly property real letterSize: Math.max(1, Math.min(parent.height * 0.8, parent.width * 0.4))
+                anchors.centerIn: parent
+                Repeater {
+                    model: [["A", "#e03131"], ["B", "#f59f00"], ["C", "#1971c2"]]
+                    Text {
+                        required property var modelData
+                        text: modelData[0]
+                        color: modelData[1]
+                        style: Text.Outline
+                        styleColor: "white"
+                        font.family: Theme.textFont
+                        font.bold: true
+                        font.pixelSize: letters.letterSize
                     }
                 }
             }

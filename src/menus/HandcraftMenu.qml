@@ -63,13 +63,8 @@ Scene {
             }
         }
 
-        PictureButton {
+        HomeButton {
             x: 14; y: 14; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         TitleBanner {
@@ -86,99 +81,76 @@ Scene {
             font.pixelSize: 52
         }
 
-        Item {
-            id: board
-            readonly property int columns: 3
-            readonly property real gap: 14
-            readonly property real tileWidth: (width - (columns - 1) * gap) / columns
-            readonly property real tileHeight: (height - gap) / 2
+        TileBoard {
             x: 40; y: 116; width: 774; height: 352
+            rows: [3, 3]
+            gap: 14
+            tiles: [
+                ["xsty",  "🖍️", "小手涂鸦"],
+                ["qwts",  "🎨", "趣味填色"],
+                ["bzyzb", "🎀", "布置与装扮"],
+                ["gwxzz", "",   "跟我学折纸"],
+                ["kllx",  "",   "快乐连线"],
+                ["yqzsg", "✂️", "一起做手工"]
+            ]
+            colours: ["#ff8787", "#fcc419", "#f783ac", "#4dabf7", "#69db7c", "#9775fa"]
+            pictures: ({ "gwxzz": boatPicture, "kllx": dotsPicture })
+        }
 
-            Timer {
-                property int next: 0
-                interval: 1600
-                repeat: true
-                running: movie.awake
-                onTriggered: {
-                    tiles.itemAt(next).nudge()
-                    next = (next + 1) % tiles.count
+        // Folding: a paper boat.
+        Component {
+            id: boatPicture
+            Shape {
+                id: boat
+                readonly property real s: Math.min(parent.width, parent.height)
+                x: (parent.width - s) / 2
+                y: (parent.height - s) / 2
+                width: s; height: s
+                ShapePath {
+                    fillColor: "#fffaf0"; strokeColor: "#adb5bd"; strokeWidth: 1.5
+                    startX: 0.5 * boat.s; startY: 0.08 * boat.s
+                    PathLine { x: 0.78 * boat.s; y: 0.56 * boat.s }
+                    PathLine { x: 0.22 * boat.s; y: 0.56 * boat.s }
+                    PathLine { x: 0.5 * boat.s; y: 0.08 * boat.s }
+                }
+                ShapePath {
+                    fillColor: "#ffffff"; strokeColor: "#adb5bd"; strokeWidth: 1.5
+                    startX: 0.02 * boat.s; startY: 0.56 * boat.s
+                    PathLine { x: 0.98 * boat.s; y: 0.56 * boat.s }
+                    PathLine { x: 0.78 * boat.s; y: 0.86 * boat.s }
+                    PathLine { x: 0.22 * boat.s; y: 0.86 * boat.s }
+                    PathLine { x: 0.02 * boat.s; y: 0.56 * boat.s }
                 }
             }
-            Repeater {
-                id: tiles
-                model: [
-                    ["xsty",  "🖍️", "小手涂鸦"],
-                    ["qwts",  "🎨", "趣味填色"],
-                    ["bzyzb", "🎀", "布置与装扮"],
-                    ["gwxzz", "",   "跟我学折纸"],
-                    ["kllx",  "",   "快乐连线"],
-                    ["yqzsg", "✂️", "一起做手工"]
-                ]
-                PictureButton {
-                    id: tile
-                    required property var modelData
-                    required property int index
-                    x: (index % board.columns) * (board.tileWidth + board.gap)
-                    y: Math.floor(index / board.columns) * (board.tileHeight + board.gap)
-                    width: board.tileWidth
-                    height: board.tileHeight
-                    command: modelData[0]
-                    emoji: modelData[1]
-                    label: modelData[2]
-                    color: ["#ff8787", "#fcc419", "#f783ac", "#4dabf7", "#69db7c", "#9775fa"][index]
+        }
 
-                    // Folding: a paper boat.
-                    Shape {
-                        id: boat
-                        visible: tile.command === "gwxzz"
-                        readonly property real s: Math.min(parent.width, parent.height)
-                        x: (parent.width - s) / 2
-                        y: (parent.height - s) / 2
-                        width: s; height: s
-                        ShapePath {
-                            fillColor: "#fffaf0"; strokeColor: "#adb5bd"; strokeWidth: 1.5
-                            startX: 0.5 * boat.s; startY: 0.08 * boat.s
-                            PathLine { x: 0.78 * boat.s; y: 0.56 * boat.s }
-                            PathLine { x: 0.22 * boat.s; y: 0.56 * boat.s }
-                            PathLine { x: 0.5 * boat.s; y: 0.08 * boat.s }
-                        }
-                        ShapePath {
-                            fillColor: "#ffffff"; strokeColor: "#adb5bd"; strokeWidth: 1.5
-                            startX: 0.02 * boat.s; startY: 0.56 * boat.s
-                            PathLine { x: 0.98 * boat.s; y: 0.56 * boat.s }
-                            PathLine { x: 0.78 * boat.s; y: 0.86 * boat.s }
-                            PathLine { x: 0.22 * boat.s; y: 0.86 * boat.s }
-                            PathLine { x: 0.02 * boat.s; y: 0.56 * boat.s }
-                        }
-                    }
-                    // Joining dots: a pencil line through four dots.
-                    Shape {
-                        id: dots
-                        visible: tile.command === "kllx"
-                        readonly property real s: Math.min(parent.width, parent.height)
-                        readonly property var points: [[0.12, 0.7], [0.38, 0.2], [0.62, 0.75], [0.88, 0.25]]
-                        x: (parent.width - s) / 2
-                        y: (parent.height - s) / 2
-                        width: s; height: s
-                        ShapePath {
-                            fillColor: "transparent"; strokeColor: "white"; strokeWidth: Math.max(1, dots.s * 0.05)
-                            strokeStyle: ShapePath.DashLine
-                            dashPattern: [1.5, 1.2]
-                            capStyle: ShapePath.RoundCap
-                            PathPolyline { path: dots.points.map(p => Qt.point(p[0] * dots.s, p[1] * dots.s)) }
-                        }
-                        Repeater {
-                            model: dots.points
-                            Rectangle {
-                                required property var modelData
-                                required property int index
-                                width: dots.s * 0.16; height: width; radius: width / 2
-                                x: modelData[0] * dots.s - width / 2
-                                y: modelData[1] * dots.s - height / 2
-                                color: ["#e03131", "#f59f00", "#1971c2", "#7048e8"][index]
-                                border.color: "white"; border.width: Math.max(1, width * 0.15)
-                            }
-                        }
+        // Joining dots: a pencil line through four dots.
+        Component {
+            id: dotsPicture
+            Shape {
+                id: dots
+                readonly property real s: Math.min(parent.width, parent.height)
+                readonly property var points: [[0.12, 0.7], [0.38, 0.2], [0.62, 0.75], [0.88, 0.25]]
+                x: (parent.width - s) / 2
+                y: (parent.height - s) / 2
+                width: s; height: s
+                ShapePath {
+                    fillColor: "transparent"; strokeColor: "white"; strokeWidth: Math.max(1, dots.s * 0.05)
+                    strokeStyle: ShapePath.DashLine
+                    dashPattern: [1.5, 1.2]
+                    capStyle: ShapePath.RoundCap
+                    PathPolyline { path: dots.points.map(p => Qt.point(p[0] * dots.s, p[1] * dots.s)) }
+                }
+                Repeater {
+                    model: dots.points
+                    Rectangle {
+                        required property var modelData
+                        required property int index
+                        width: dots.s * 0.16; height: width; radius: width / 2
+                        x: modelData[0] * dots.s - width / 2
+                        y: modelData[1] * dots.s - height / 2
+                        color: ["#e03131", "#f59f00", "#1971c2", "#7048e8"][index]
+                        border.color: "white"; border.width: Math.max(1, width * 0.15)
                     }
                 }
             }

@@ -44,12 +44,8 @@ Scene {
     }
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
+        HomeButton {
             emoji: "⬅️"
-            label: "返回"
             color: "#ffd43b"
         }
 

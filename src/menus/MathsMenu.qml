@@ -10,14 +10,7 @@ Scene {
     sunY: 0.5
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
-        }
+        HomeButton {}
 
         TitleBanner {
             x: 232; y: 12; width: 390; height: 72
@@ -56,84 +49,61 @@ Scene {
             }
         }
 
-        Item {
-            id: board
-            readonly property int columns: 5
-            readonly property real gap: 12
-            readonly property real tileWidth: (width - (columns - 1) * gap) / columns
-            readonly property real tileHeight: (height - gap) / 2
+        TileBoard {
             x: 20; y: 104; width: 814; height: 364
+            rows: [5, 5]
+            gap: 12
+            tiles: [
+                ["btnsdxx",  "",   "数的学习"],
+                ["btnsdys",  "",   "数的运算"],
+                ["btnzzgl",  "",   "找规律"],
+                ["btngcyxx", "🔍", "观察与想象"],
+                ["btnsxjt",  "👩‍🏫", "数学讲堂"],
+                ["btntxtd",  "📐", "图形天地"],
+                ["btnldgz",  "⚖️", "量的感知"],
+                ["btnkjyfw", "🧭", "空间与方位"],
+                ["btnsxyx",  "🎲", "数学游戏"],
+                ["btnzhlx",  "📝", "综合练习"]
+            ]
+            firstColour: 5
+            pictures: ({ "btnsdxx": writtenPicture, "btnsdys": writtenPicture, "btnzzgl": patternPicture })
+        }
 
-            Timer {
-                property int next: 0
-                interval: 1600
-                repeat: true
-                running: movie.awake
-                onTriggered: {
-                    tiles.itemAt(next).nudge()
-                    next = (next + 1) % tiles.count
-                }
+        // Numbers and sums, written large.
+        Component {
+            id: writtenPicture
+            Text {
+                anchors.fill: parent
+                text: parent.tileCommand === "btnsdxx" ? "123" : "1+2"
+                color: "white"
+                style: Text.Outline
+                styleColor: Qt.darker(parent.tileColor, 1.5)
+                font.family: Theme.textFont
+                font.bold: true
+                font.pixelSize: Math.max(1, height * 0.7)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
-            Repeater {
-                id: tiles
-                model: [
-                    ["btnsdxx",  "",   "数的学习"],
-                    ["btnsdys",  "",   "数的运算"],
-                    ["btnzzgl",  "",   "找规律"],
-                    ["btngcyxx", "🔍", "观察与想象"],
-                    ["btnsxjt",  "👩‍🏫", "数学讲堂"],
-                    ["btntxtd",  "📐", "图形天地"],
-                    ["btnldgz",  "⚖️", "量的感知"],
-                    ["btnkjyfw", "🧭", "空间与方位"],
-                    ["btnsxyx",  "🎲", "数学游戏"],
-                    ["btnzhlx",  "📝", "综合练习"]
-                ]
-                PictureButton {
-                    id: tile
-                    required property var modelData
-                    required property int index
-                    x: (index % board.columns) * (board.tileWidth + board.gap)
-                    y: Math.floor(index / board.columns) * (board.tileHeight + board.gap)
-                    width: board.tileWidth
-                    height: board.tileHeight
-                    command: modelData[0]
-                    emoji: modelData[1]
-                    label: modelData[2]
-                    color: Theme.tile(index + 5)
+        }
 
-                    // Numbers and sums, written large.
-                    Text {
-                        anchors.fill: parent
-                        visible: tile.command === "btnsdxx" || tile.command === "btnsdys"
-                        text: tile.command === "btnsdxx" ? "123" : "1+2"
-                        color: "white"
-                        style: Text.Outline
-                        styleColor: Qt.darker(tile.color, 1.5)
-                        font.family: Theme.textFont
-                        font.bold: true
-                        font.pixelSize: Math.max(1, height * 0.7)
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 8
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    // A pattern: circle, square, circle, square.
-                    Row {
-                        anchors.centerIn: parent
-                        visible: tile.command === "btnzzgl"
-                        readonly property real size: Math.min(tile.pictureArea.width / 4.6, tile.pictureArea.height * 0.5)
-                        spacing: size * 0.2
-                        Repeater {
-                            model: 4
-                            Rectangle {
-                                required property int index
-                                width: parent.size; height: width
-                                radius: index % 2 ? 0 : width / 2
-                                color: index % 2 ? "#ffd43b" : "#e64980"
-                                border.color: "white"
-                                border.width: Math.max(1, width * 0.1)
-                            }
-                        }
+        // A pattern: circle, square, circle, square.
+        Component {
+            id: patternPicture
+            Row {
+                anchors.centerIn: parent
+                readonly property real size: Math.min(parent.width / 4.6, parent.height * 0.5)
+                spacing: size * 0.2
+                Repeater {
+                    model: 4
+                    Rectangle {
+                        required property int index
+                        width: parent.size; height: width
+                        radius: index % 2 ? 0 : width / 2
+                        color: index % 2 ? "#ffd43b" : "#e64980"
+                        border.color: "white"
+                        border.width: Math.max(1, width * 0.1)
                     }
                 }
             }

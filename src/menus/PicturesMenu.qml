@@ -10,13 +10,8 @@ Scene {
     sunY: 0.12
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
+        HomeButton {
             command: "btnExit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         TitleBanner {
@@ -38,55 +33,27 @@ Scene {
             }
         }
 
-        Item {
-            id: board
-            readonly property int columns: 7
-            readonly property real gap: 10
-            readonly property real tileWidth: (width - (columns - 1) * gap) / columns
-            readonly property real tileHeight: (height - gap) / 2
+        TileBoard {
             x: 20; y: 104; width: 814; height: 362
-
-            Timer {
-                property int next: 0
-                interval: 1600
-                repeat: true
-                running: movie.awake
-                onTriggered: {
-                    tiles.itemAt(next).nudge()
-                    next = (next + 1) % tiles.count
-                }
-            }
-            Repeater {
-                id: tiles
-                model: [
-                    ["btnYSXZ",  "🎨", "颜色形状"],
-                    ["btnRW",    "👮", "人物"],
-                    ["btnYW",    "👕", "衣物"],
-                    ["btnSHYP",  "🪥", "生活用品"],
-                    ["btnWHYP",  "🖍️", "文化用品"],
-                    ["btnJTGJ",  "🚗", "交通工具"],
-                    ["btnMLZR",  "🌻", "美丽自然"],
-                    ["btnCJSC",  "🥕", "蔬菜"],
-                    ["btnMWSW",  "🍔", "美食"],
-                    ["btnJYDQ",  "📺", "家用电器"],
-                    ["btnDW",    "🐼", "动物"],
-                    ["btnMusic", "🥁", "乐器"],
-                    ["btnQT",    "🎁", "其它"],
-                    ["btncyc",   "🙈", "猜一猜"]
-                ]
-                PictureButton {
-                    required property var modelData
-                    required property int index
-                    x: (index % board.columns) * (board.tileWidth + board.gap)
-                    y: Math.floor(index / board.columns) * (board.tileHeight + board.gap)
-                    width: board.tileWidth
-                    height: board.tileHeight
-                    command: modelData[0]
-                    emoji: modelData[1]
-                    label: modelData[2]
-                    color: modelData[0] === "btncyc" ? "#f06595" : Theme.tile(index)
-                }
-            }
+            rows: [7, 7]
+            tiles: [
+                ["btnYSXZ",  "🎨", "颜色形状"],
+                ["btnRW",    "👮", "人物"],
+                ["btnYW",    "👕", "衣物"],
+                ["btnSHYP",  "🪥", "生活用品"],
+                ["btnWHYP",  "🖍️", "文化用品"],
+                ["btnJTGJ",  "🚗", "交通工具"],
+                ["btnMLZR",  "🌻", "美丽自然"],
+                ["btnCJSC",  "🥕", "蔬菜"],
+                ["btnMWSW",  "🍔", "美食"],
+                ["btnJYDQ",  "📺", "家用电器"],
+                ["btnDW",    "🐼", "动物"],
+                ["btnMusic", "🥁", "乐器"],
+                ["btnQT",    "🎁", "其它"],
+                ["btncyc",   "🙈", "猜一猜"]
+            ]
+            // The categories in the theme's colours, the guessing game in pink.
+            colours: Array.from({ length: 13 }, (_, index) => Theme.tile(index)).concat(["#f06595"])
         }
     }
 }

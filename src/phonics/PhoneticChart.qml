@@ -47,13 +47,8 @@ Scene {
             label: "学音标"
             color: "#fcc419"
         }
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         Column {

@@ -28,19 +28,7 @@ Scene {
 
     function readPairs(url) {
         const found = []
-        if (url === "")
-            return found
-        const request = new XMLHttpRequest()
-        request.open("GET", url, false)
-        request.send()
-        const root = request.status === 200 && request.responseXML ? request.responseXML.documentElement : null
-        const nodes = root ? root.childNodes : []
-        for (let i = 0; i < nodes.length; ++i) {
-            if (nodes[i].nodeType !== 1 || nodes[i].nodeName !== "list")
-                continue
-            const item = {}
-            for (let a = 0; a < nodes[i].attributes.length; ++a)
-                item[nodes[i].attributes[a].name] = nodes[i].attributes[a].value
+        for (const item of Catalogue.items(url)) {
             const pinyin = item.PinYin || ""
             const pair = pinyin !== ""
                 ? { sound: pinyin, word: item.HanZi || "", voice: "Data/Sound/pinyin/" + pinyin + ".mp3" }
@@ -54,18 +42,9 @@ Scene {
         return found
     }
 
-    function shuffled(list) {
-        const copy = list.slice()
-        for (let i = copy.length - 1; i > 0; --i) {
-            const j = Math.floor(Math.random() * (i + 1))
-            const t = copy[i]; copy[i] = copy[j]; copy[j] = t
-        }
-        return copy
-    }
-
     function load() {
         const path = movie.vars.strxml || ""
-        pairs = shuffled(readPairs(path === "" ? "" : movie.url(path).toString()))
+        pairs = Catalogue.shuffled(readPairs(path === "" ? "" : movie.url(path).toString()))
         newGame()
         movie.playSound(phonetic ? "Data/Sound/biaoti/把音标和图片配成对。.mp3"
                                  : "Data/Sound/biaoti/把拼音和图片配成对。.mp3")
@@ -82,7 +61,7 @@ Scene {
         const order = []
         for (let i = 0; i < sounds.length; ++i)
             order.push(i)
-        pictures = shuffled(order)
+        pictures = Catalogue.shuffled(order)
         done = sounds.map(() => false)
         chosen = -1
         unmark.stop()
@@ -152,13 +131,8 @@ Scene {
     }
 
     Stage {
-        PictureButton {
+        HomeButton {
             x: 44; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         TitleBanner {
             x: 232; y: 8; width: 390; height: 68
@@ -230,7 +204,7 @@ Scene {
                 label: "再玩一次"
                 color: Theme.tile(3)
                 onClicked: {
-                    game.pairs = game.shuffled(game.pairs)
+                    game.pairs = Catalogue.shuffled(game.pairs)
                     game.newGame()
                 }
             }

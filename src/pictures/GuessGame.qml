@@ -144,14 +144,7 @@ Scene {
     }
 
     Stage {
-        PictureButton {
-            x: 14; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
-        }
+        HomeButton {}
 
         TitleBanner {
             x: 177; y: 8; width: 500; height: 68

@@ -69,13 +69,8 @@ Scene {
             emoji: "🎯"
             color: "#2f9e44"
         }
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
         PictureButton {
             x: 48; y: 0; width: 64; height: 76

@@ -32,13 +32,8 @@ Scene {
             emoji: "🔍"
             color: "#1c7ed6"
         }
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         Panel {

@@ -222,43 +222,22 @@ Scene {
 
         // The sections and corners, three rows of three. One at a time
         // jumps to say hello.
-        Grid {
-            x: 208; y: 100
-            columns: 3
-            spacing: 12
-            Timer {
-                property int next: 0
-                interval: 1800
-                repeat: true
-                running: movie.awake
-                onTriggered: {
-                    tiles.itemAt(next).nudge()
-                    next = (next + 1) % tiles.count
-                }
-            }
-            Repeater {
-                id: tiles
-                model: [
-                    ["btnKTRW",  "🦁", "看图认物"],
-                    ["btnYWTD",  "📖", "语文天地"],
-                    ["btnSXLY",  "🔢", "数学乐园"],
-                    ["btnYYGJ",  "🔤", "英语广角"],
-                    ["btnYZXLY", "🧩", "益智训练营"],
-                    ["btnWSQQS", "✂️", "我是巧巧手"],
-                    ["btnZSDKT", "🌍", "知识大课堂"],
-                    ["btnMusic", "🎤", "唱儿歌"],
-                    ["btnzhlx",  "✏️", "综合练习"]
-                ]
-                PictureButton {
-                    required property var modelData
-                    required property int index
-                    width: 203; height: 106
-                    command: modelData[0]
-                    emoji: modelData[1]
-                    label: modelData[2]
-                    color: Theme.tile(index)
-                }
-            }
+        TileBoard {
+            x: 208; y: 100; width: 633; height: 342
+            rows: [3, 3, 3]
+            gap: 12
+            nudgeInterval: 1800
+            tiles: [
+                ["btnKTRW",  "🦁", "看图认物"],
+                ["btnYWTD",  "📖", "语文天地"],
+                ["btnSXLY",  "🔢", "数学乐园"],
+                ["btnYYGJ",  "🔤", "英语广角"],
+                ["btnYZXLY", "🧩", "益智训练营"],
+                ["btnWSQQS", "✂️", "我是巧巧手"],
+                ["btnZSDKT", "🌍", "知识大课堂"],
+                ["btnMusic", "🎤", "唱儿歌"],
+                ["btnzhlx",  "✏️", "综合练习"]
+            ]
         }
 
         Panel {

@@ -26,30 +26,18 @@ Scene {
         loaded = false
         const source = movie.get("strxml")
         title = source.replace(/\\/g, "/").split("/").pop().replace(/\.xml$/i, "")
-        const url = source === "" ? "" : movie.url(source).toString()
-        if (url !== "") {
-            // A local file: read at once, so the cards are there with the frame.
-            const request = new XMLHttpRequest()
-            request.open("GET", url, false)
-            request.send()
-            const root = request.status === 200 && request.responseXML ? request.responseXML.documentElement : null
-            const nodes = root ? root.childNodes : []
-            for (let i = 0; i < nodes.length; ++i) {
-                if (nodes[i].nodeType === 1 && nodes[i].nodeName === "list")
-                    items.append({ name: nameOf(nodes[i]) })
-            }
-        }
+        // A local file, read at once: the cards are there with the frame.
+        for (const item of Catalogue.items(source === "" ? "" : movie.url(source)))
+            items.append({ name: nameOf(item) })
         grid.positionViewAtBeginning()
         loaded = true
     }
 
     // The first of the name attributes that the item has, decoded.
-    function nameOf(node) {
+    function nameOf(item) {
         for (const key of ["ChineseName", "HanZi", "name", "Title"]) {
-            for (let i = 0; i < node.attributes.length; ++i) {
-                if (node.attributes[i].name === key)
-                    return decoded(node.attributes[i].value)
-            }
+            if (item[key] !== undefined)
+                return decoded(item[key])
         }
         return ""
     }
@@ -78,10 +66,7 @@ Scene {
             return ""
         const url = movie.url(folder + name + ".png").toString()
         // Asking first keeps a missing picture from being reported.
-        const request = new XMLHttpRequest()
-        request.open("GET", url, false)
-        request.send()
-        return request.status === 200 ? url : ""
+        return Catalogue.exists(url) ? url : ""
     }
 
     function choose(index) {

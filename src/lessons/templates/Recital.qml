@@ -77,13 +77,8 @@ Scene {
             color: root.step === -1 ? "#e8590c" : "#c92a2a"
         }
 
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
-            command: "btnexit"
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
 
         Text {

@@ -76,13 +76,9 @@ Scene {
             label: "目录"
             color: "#9775fa"
         }
-        PictureButton {
+        HomeButton {
             x: 742; y: 0; width: 64; height: 76
-            shape: "round"
             command: board.exitCommand
-            emoji: "🏠"
-            label: "返回"
-            color: "#ff8787"
         }
     }
 }
