@@ -47,12 +47,9 @@ Scene {
 
     Stage {
         HomeButton {}
-        PictureButton {
+        HearAgainButton {
             x: 770; y: 6; width: 70; height: 92
-            shape: "round"
             command: "btnspeek"
-            emoji: "🔊"
-            label: "再听"
             color: "#4dabf7"
         }
         PictureButton {

@@ -162,12 +162,9 @@ Scene {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            PictureButton {
+            HearAgainButton {
                 x: 494; y: 30; width: 100; height: 124
-                shape: "round"
                 command: "btnword"
-                emoji: "🔊"
-                label: "再听"
                 color: "#74c0fc"
             }
             transform: Translate { id: slide }

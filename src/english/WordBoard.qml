@@ -119,11 +119,8 @@ Scene {
                 minimumPixelSize: 14
                 verticalAlignment: Text.AlignVCenter
             }
-            PictureButton {
+            HearAgainButton {
                 x: parent.width - 84; y: 22; width: 72; height: 96
-                shape: "round"
-                emoji: "🔊"
-                label: "再听"
                 color: "#74c0fc"
                 onClicked: board.sayWord()
             }

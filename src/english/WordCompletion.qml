@@ -127,11 +127,8 @@ Scene {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            PictureButton {
+            HearAgainButton {
                 x: 610; y: 38; width: 86; height: 110
-                shape: "round"
-                emoji: "🔊"
-                label: "再听"
                 color: "#74c0fc"
                 onClicked: movie.playSound(movie.vars.str_english || "")
             }

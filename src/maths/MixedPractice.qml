@@ -32,14 +32,8 @@ Scene {
 
     Stage {
         HomeButton {}
-        PictureButton {
-            objectName: "speak"
-            x: 92; y: 6; width: 70; height: 92
-            shape: "round"
+        HearAgainButton {
             command: "speak"
-            emoji: "🔊"
-            label: "再听"
-            color: "#ffa94d"
         }
         ScoreCounters { x: 256; y: 26 }
 

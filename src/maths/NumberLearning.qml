@@ -168,15 +168,10 @@ Scene {
                 verticalAlignment: Text.AlignVCenter
             }
         }
-        PictureButton {
-            objectName: "btn_biaoti"
+        HearAgainButton {
             visible: root.practice !== "" && root.layout !== "listen"
             x: 546; y: 6; width: 70; height: 92
-            shape: "round"
             command: "btn_biaoti"
-            emoji: "🔊"
-            label: "再听"
-            color: "#ffa94d"
         }
 
         // The three practices; the one running stands out.

@@ -30,15 +30,7 @@ Scene {
 
     Stage {
         HomeButton {}
-        PictureButton {
-            objectName: "btntopic"
-            x: 92; y: 6; width: 70; height: 92
-            shape: "round"
-            command: "btntopic"
-            emoji: "🔊"
-            label: "再听"
-            color: "#ffa94d"
-        }
+        HearAgainButton {}
         ReadAloudButton { x: 170; y: 6; width: 70; height: 92 }
         ScoreCounters { x: 300; y: 26 }
 

@@ -152,15 +152,7 @@ Scene {
             visible: root.screen !== "start" && !root.choosing
             x: 0; y: 0; width: 854; height: 480
 
-            PictureButton {
-                objectName: "btntopic"
-                x: 92; y: 6; width: 70; height: 92
-                shape: "round"
-                command: "btntopic"
-                emoji: "🔊"
-                label: "再听"
-                color: "#ffa94d"
-            }
+            HearAgainButton {}
             PictureButton {
                 objectName: "change"
                 x: 170; y: 6; width: 70; height: 92

@@ -85,15 +85,7 @@ Scene {
         Item {
             visible: root.started
             x: 0; y: 0; width: 854; height: 480
-            PictureButton {
-                objectName: "btntopic"
-                x: 92; y: 6; width: 70; height: 92
-                shape: "round"
-                command: "btntopic"
-                emoji: "🔊"
-                label: "再听"
-                color: "#ffa94d"
-            }
+            HearAgainButton {}
             ReadAloudButton { x: 170; y: 6; width: 70; height: 92 }
             ScoreCounters { x: 300; y: 26 }
             QuestionBar { x: 44; y: 104; width: 766; height: 46; emoji: "⚖️"; text: root.question }
