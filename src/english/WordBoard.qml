@@ -121,6 +121,7 @@ Scene {
             }
             HearAgainButton {
                 x: parent.width - 84; y: 22; width: 72; height: 96
+                command: ""  // the board says the word itself
                 color: "#74c0fc"
                 onClicked: board.sayWord()
             }
