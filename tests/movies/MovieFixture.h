@@ -32,6 +32,23 @@ inline QString dataFile(const QString &target)
     return QStringLiteral(LUMIKID_BUILD_DATA_DIR "/") + target;
 }
 
+// content/movies/manifest.txt: each movie's source and its file name in
+// Data, in the manifest's order.
+inline QList<std::pair<QString, QString>> manifestEntries()
+{
+    QList<std::pair<QString, QString>> entries;
+    QFile manifest(QStringLiteral(LUMIKID_MOVIE_MANIFEST));
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text))
+        return entries;
+    while (!manifest.atEnd()) {
+        const QString line = QString::fromUtf8(manifest.readLine()).section(u'#', 0, 0).simplified();
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() == 2)
+            entries.append({fields[0], fields[1]});
+    }
+    return entries;
+}
+
 inline void collect(QQuickItem *item, QList<QQuickItem *> &into)
 {
     into << item;

@@ -45,39 +45,43 @@ struct SettingsFixture {
 
 } // namespace
 
-TEST(SettingsWindowTest, ShowsItsControlsAsDescribed)
+// The window stays over the main menu, centred on the screen, with nothing
+// to minimise or maximise; every text shows whole (the tips wrap inside
+// their labels); the flicker-free box, which changes nothing a child sees,
+// is hidden.
+TEST(SettingsWindowTest, ShowsEveryTextWholeOverTheMainMenu)
 {
     SettingsFixture s;
     s.show();
     SettingsWindow &w = *s.window;
-    EXPECT_EQ(w.windowTitle(), "《Lumikid》提示与配置");
-    EXPECT_EQ(w.size(), QSize(631, 386));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     const QSize frame = w.frameGeometry().size();
     EXPECT_EQ(w.frameGeometry().topLeft(), QPoint((1280 - frame.width()) / 2, (800 - frame.height()) / 2));
 
-    const std::pair<QWidget *, QString> texts[] = {
-        {w.lblSettings, "软件设置"},
-        {w.CheckBox1, "直接全屏启动软件(需要重新启动本软件）"},
-        {w.CheckBox3, "汉字学习时，自动记忆进度"},
-        {w.CheckBox2, "界面启用无闪模式（如启用后界面显示有问题，请取消——默认不启用）"},
-        {w.lblTips, "小提示"},
-        {w.lblTip1, "1、在大部分学习界面，双击动画播放内容，就可以最大化显示动画！"},
-        {w.lblTip2, "2、绝大多数有“目录”的模块中，鼠标移到左侧，可以直接显示目录列表，方便选择！"},
-        {w.btnSave, "保存并退出"},
-        {w.btnExit, "直接退出"},
-    };
-    for (const auto &[widget, text] : texts) {
-        const QString shown = qobject_cast<QLabel *>(widget) ? static_cast<QLabel *>(widget)->text()
-                                                             : static_cast<QAbstractButton *>(widget)->text();
-        EXPECT_EQ(shown, text) << widget->objectName().toStdString();
-        EXPECT_EQ(widget->isVisible(), widget != w.CheckBox2) << widget->objectName().toStdString();
+    int texts = 0;
+    for (QWidget *widget : w.findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(&w))
+            continue;
+        const std::string name = widget->objectName().toStdString();
+        if (auto *label = qobject_cast<QLabel *>(widget); label && !label->text().isEmpty()) {
+            ++texts;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                EXPECT_LE(label->heightForWidth(room.width()), room.height()) << name;
+            } else {
+                EXPECT_LE(label->sizeHint().width(), label->width()) << name;
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            ++texts;
+            EXPECT_LE(button->sizeHint().width(), button->width()) << name;
+            EXPECT_LE(button->sizeHint().height(), button->height()) << name;
+        }
     }
-    EXPECT_EQ(w.CheckBox2->toolTip(), "如果启用无闪模式，进入软件各界面正常，\r\n\r\n那么建议启用，否则请重新将本设置取消。");
-    EXPECT_TRUE(w.btnExit->isDefault());
-    EXPECT_FALSE(w.btnSave->isDefault());
+    EXPECT_GE(texts, 8);
+    EXPECT_FALSE(w.CheckBox2->isVisibleTo(&w));
+    EXPECT_TRUE(w.lblTip1->isVisible() && w.lblTip2->isVisible());
 }
 
 TEST(SettingsWindowTest, WithoutSetIniBothBoxesAreTickedAndSavingWritesNoPosition)

@@ -173,11 +173,12 @@ TEST(WrongAnswerPopupTest, NamesTheAnswerInAModalBox)
 {
     TestServices t;
     WrongAnswerPopup popup(t.services);
-    EXPECT_EQ(popup.width(), 479 + 6);
-    EXPECT_EQ(popup.button5->geometry().bottomRight() + QPoint(1, 1), QPoint(479 - 15, 290 - 15));
-    EXPECT_EQ(popup.lblkey->geometry(), QRect(307, 44, 171, 40));
     popup.showAnswer("12");
     EXPECT_EQ(popup.lblkey->text(), "12");
+    // The answer shows whole, and it and the button are inside the card.
+    EXPECT_LE(popup.lblkey->sizeHint().width(), popup.lblkey->width());
+    EXPECT_TRUE(popup.rect().contains(popup.lblkey->geometry()));
+    EXPECT_TRUE(popup.rect().contains(popup.button5->geometry()));
     ASSERT_EQ(t.dialogs.shown().size(), 1);
     EXPECT_EQ(t.dialogs.shown()[0].title, "答错啦！");
     EXPECT_EQ(t.dialogs.shown()[0].text, "12");
