@@ -7,7 +7,7 @@ src=$1
 declare -A uses
 while read -r name rest; do
   uses[$name]=$(sed -n 's/.*USES \([^)]*\).*/\1/p' <<< "$rest" | sed 's/ EXTERNALS.*//; s/ EXCLUDE.*//')
-done < <(sed -n 's/^lumikid_layer(\([a-z]*\)\(.*\))$/\1 \2/p' "$src/CMakeLists.txt")
+done < <(tr '\n' ' ' < "$src/CMakeLists.txt" | grep -o 'lumikid_layer([^)]*)' | sed 's/^lumikid_layer(\([a-z]*\)\(.*\))$/\1 \2/')
 reach() {  # the folders a folder may include, itself among them
   local seen=" $1 " queue=("$1") next
   while ((${#queue[@]})); do
